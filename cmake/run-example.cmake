@@ -1,0 +1,6 @@
+# Runs the example program on TEXTS. Refused texts are part of the show, so
+# only a usage error or a crash fails the step.
+execute_process(COMMAND ${PROGRAM} ${TEXTS} RESULT_VARIABLE status)
+if(NOT status MATCHES "^[01]$")
+  message(FATAL_ERROR "zintu-aton ended with status ${status}")
+endif()

@@ -1,0 +1,129 @@
+// The numbers-and-dots reader.
+//
+// One pass, left to right, one byte at a time: every byte is read once and
+// nothing past the byte that ends or breaks the address is ever touched, so
+// the text may end right at the edge of readable memory.
+
+#include "zintu/net.h"
+
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+
+#include "precondition.hpp"
+
+namespace {
+
+// Decimal digits and the hexadecimal letters are the same in every locale, so
+// they are tested by value; white space is the one class the locale decides.
+// Bytes of 0x80 and above never belong to any class.
+
+// Value of a decimal digit, or a number above 9 for any other byte.
+inline unsigned decimal_value(unsigned c) {
+  return c - '0';
+}
+
+// Value of a hexadecimal letter, 10 to 15; any other byte gives a number
+// outside 10..15 (bytes just below "a" wrap around to 0..9, so callers test
+// the range, not an upper bound). The value comes from the letter itself, so
+// no locale can make "A" count from "a".
+inline unsigned hex_letter_value(unsigned c) {
+  return ((c | 0x20u) - 'a') + 10u;
+}
+
+inline bool is_white_space(unsigned c) {
+  return c < 0x80 && std::isspace(static_cast<int>(c));
+}
+
+// A part whose value no longer fits in 32 bits makes the text invalid.
+constexpr std::uint64_t part_max = 0xffffffffu;
+
+// Room for the last part, by the number of parts completed before it.
+constexpr std::uint32_t last_part_max[4] = {0xffffffffu, 0xffffffu, 0xffffu, 0xffu};
+
+void store(struct in_addr *dst, std::uint32_t address) {
+  const unsigned char bytes[4] = {
+      static_cast<unsigned char>(address >> 24), static_cast<unsigned char>(address >> 16),
+      static_cast<unsigned char>(address >> 8), static_cast<unsigned char>(address)};
+  // Through an integer, so no alignment of struct in_addr is assumed: callers
+  // may hand any four bytes.
+  void *out = reinterpret_cast<void *>(reinterpret_cast<std::uintptr_t>(dst));
+  std::memcpy(out, bytes, sizeof bytes);
+}
+
+} // namespace
+
+extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
+  ZINTU_REQUIRE(cp != ((void *)0), "zintu_net_aton");
+
+  const unsigned char *p = reinterpret_cast<const unsigned char *>(cp);
+  std::uint32_t completed = 0; // parts closed by a dot, first in the highest byte
+  unsigned count = 0;          // how many of them
+  std::uint64_t value;         // the part being read
+  bool has_digit;              // false only for a bare "0x" so far
+  unsigned c = *p;
+
+  for (;;) {
+    unsigned d = decimal_value(c);
+    if (d > 9) {
+      return 0; // every part starts with a decimal digit
+    }
+    value = d;
+    has_digit = true;
+    if (d != 0) {
+      while ((d = decimal_value(c = *++p)) <= 9) {
+        value = value * 10 + d;
+        if (value > part_max) {
+          return 0;
+        }
+      }
+    } else if (((c = *++p) | 0x20u) == 'x') {
+      has_digit = false;
+      for (;;) {
+        c = *++p;
+        if ((d = decimal_value(c)) > 9 && (d = hex_letter_value(c)) - 10u > 5u) {
+          break;
+        }
+        value = value << 4 | d;
+        if (value > part_max) {
+          return 0;
+        }
+        has_digit = true;
+      }
+    } else {
+      // The leading "0" was the part's first octal digit.
+      while ((d = decimal_value(c)) <= 7) {
+        value = value * 8 + d;
+        if (value > part_max) {
+          return 0;
+        }
+        c = *++p;
+      }
+      if (d <= 9) {
+        return 0; // "8" or "9" in an octal part
+      }
+    }
+
+    if (c != '.') {
+      break;
+    }
+    if (count == 3 || value > 0xff) {
+      return 0;
+    }
+    completed = completed << 8 | static_cast<std::uint32_t>(value);
+    ++count;
+    c = *++p;
+  }
+
+  if (c != 0 && !is_white_space(c)) {
+    return 0;
+  }
+  if (!has_digit || value > last_part_max[count]) {
+    return 0;
+  }
+  if (dst != nullptr) {
+    const auto high = static_cast<std::uint64_t>(completed) << (32 - 8 * count);
+    store(dst, static_cast<std::uint32_t>(high | value));
+  }
+  return 1;
+}

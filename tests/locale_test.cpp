@@ -1,0 +1,106 @@
+// White space is the locale's to decide, but only below 0x80. The fixture
+// builds, at test time, an ISO-8859-1 locale whose white space also holds
+// 0x1f, 0x85 (NEL) and 0xa0 (no-break space).
+#include <gtest/gtest.h>
+#include <zintu/net.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+extern char **environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char *ctype_source = R"(LC_CTYPE
+upper <U0041>..<U005A>
+lower <U0061>..<U007A>
+alpha <U0041>..<U005A>;<U0061>..<U007A>
+digit <U0030>..<U0039>
+xdigit <U0030>..<U0039>;<U0041>..<U0046>;<U0061>..<U0066>
+space <U0020>;<U0009>;<U000A>;<U000B>;<U000C>;<U000D>;<U001F>;<U0085>;<U00A0>
+blank <U0020>;<U0009>
+cntrl <U0000>..<U001F>;<U007F>..<U009F>
+END LC_CTYPE
+)";
+
+class WideWhiteSpaceLocale : public testing::Test {
+protected:
+  void SetUp() override {
+    char dir_template[] = "/tmp/zintu-locale-XXXXXX";
+    ASSERT_NE(mkdtemp(dir_template), nullptr);
+    dir_ = dir_template;
+    const fs::path source = dir_ / "source";
+    std::ofstream(source) << ctype_source;
+
+    // localedef warns about the categories left out, so its status says
+    // little; whether the locale loads below is what counts.
+    const std::string out = (dir_ / "zintu_test").string();
+    const std::string input = source.string();
+    const char *argv[] = {"localedef", "-c",          "-f",        "ISO-8859-1",
+                          "-i",        input.c_str(), out.c_str(), nullptr};
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid;
+    const int spawned =
+        posix_spawnp(&pid, "localedef", &quiet, nullptr, const_cast<char *const *>(argv), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    ASSERT_EQ(spawned, 0) << "localedef not found (Debian package: locales)";
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+
+    setenv("LOCPATH", dir_.c_str(), 1);
+    locale_ = newlocale(LC_CTYPE_MASK, "zintu_test", static_cast<locale_t>(0));
+    unsetenv("LOCPATH");
+    ASSERT_NE(locale_, static_cast<locale_t>(0)) << "the test locale did not load";
+    previous_ = uselocale(locale_);
+  }
+
+  void TearDown() override {
+    if (locale_ != static_cast<locale_t>(0)) {
+      uselocale(previous_);
+      freelocale(locale_);
+    }
+    if (!dir_.empty()) {
+      fs::remove_all(dir_);
+    }
+  }
+
+  fs::path dir_;
+  locale_t locale_ = static_cast<locale_t>(0);
+  locale_t previous_ = static_cast<locale_t>(0);
+};
+
+TEST_F(WideWhiteSpaceLocale, HighBytesNeverEndAnAddress) {
+  // The fixture must really have made these bytes white space.
+  ASSERT_TRUE(std::isspace(0x85));
+  ASSERT_TRUE(std::isspace(0xa0));
+  struct in_addr a;
+  EXPECT_EQ(zintu_net_aton("1.2.3.4\x85", &a), 0);
+  EXPECT_EQ(zintu_net_aton("1.2.3.4\xa0", &a), 0);
+  EXPECT_EQ(zintu_net_aton("127.1\xa0rest", &a), 0);
+  EXPECT_EQ(zintu_net_aton("1.2.3.4\t", &a), 1);
+  EXPECT_EQ(zintu_net_aton("127.1\trest", &a), 1);
+}
+
+TEST_F(WideWhiteSpaceLocale, LowBytesFollowTheLocale) {
+  ASSERT_TRUE(std::isspace(0x1f));
+  struct in_addr a;
+  EXPECT_EQ(zintu_net_aton("1.2.3.4\x1f", &a), 1);
+  uselocale(LC_GLOBAL_LOCALE);
+  EXPECT_EQ(zintu_net_aton("1.2.3.4\x1f", &a), 0);
+}
+
+} // namespace
