@@ -1,0 +1,49 @@
+# Installs the library the way system libraries are found: headers, the
+# versioned library, a CMake package, a pkg-config file and the man page.
+include(CMakePackageConfigHelpers)
+
+set(ZINTU_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/zintu
+    CACHE STRING "Where the CMake package goes, below the prefix")
+
+install(
+  TARGETS zintu
+  EXPORT zintuTargets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} NAMELINK_COMPONENT Development
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+
+install(
+  EXPORT zintuTargets
+  NAMESPACE zintu::
+  DESTINATION ${ZINTU_INSTALL_CMAKEDIR})
+
+configure_package_config_file(cmake/zintuConfig.cmake.in
+                              ${PROJECT_BINARY_DIR}/zintuConfig.cmake
+                              INSTALL_DESTINATION ${ZINTU_INSTALL_CMAKEDIR})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/zintuConfigVersion.cmake
+                                 COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/zintuConfig.cmake ${PROJECT_BINARY_DIR}/zintuConfigVersion.cmake
+        DESTINATION ${ZINTU_INSTALL_CMAKEDIR})
+
+# zintu.pc finds the prefix from its own place, so the installed tree can be
+# moved and `cmake --install --prefix` needs no reconfiguring.
+set(zintu_pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+if(IS_ABSOLUTE "${zintu_pc_dir}")
+  set(zintu_pc_prefix "${CMAKE_INSTALL_PREFIX}")
+else()
+  file(RELATIVE_PATH zintu_pc_up "/root/${zintu_pc_dir}" "/root")
+  string(REGEX REPLACE "/$" "" zintu_pc_up "${zintu_pc_up}")
+  set(zintu_pc_prefix "\${pcfiledir}/${zintu_pc_up}")
+endif()
+foreach(dir LIBDIR INCLUDEDIR)
+  if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
+    set(zintu_pc_${dir} "${CMAKE_INSTALL_${dir}}")
+  else()
+    set(zintu_pc_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
+  endif()
+endforeach()
+configure_file(cmake/zintu.pc.in ${PROJECT_BINARY_DIR}/zintu.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/zintu.pc DESTINATION ${zintu_pc_dir})
+
+install(FILES man/zintu_net_aton.3 DESTINATION ${CMAKE_INSTALL_MANDIR}/man3)
