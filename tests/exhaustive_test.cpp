@@ -1,0 +1,121 @@
+// Every short text over an alphabet with one byte of each class that matters
+// is read as the reference reads it, and nothing past the byte the reference
+// says decides is touched.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "guard_page.hpp"
+#include "reference_reader.hpp"
+
+namespace {
+
+// Digits that matter to octal and decimal, hexadecimal letters of both
+// cases, a letter that is not hexadecimal, both prefix letters, the dot, two
+// white-space bytes, "@" (the byte just below "a" once case is folded) and a
+// byte above 0x7f (a "1" with the top bit set).
+constexpr char alphabet[] = "0178"
+                            "9aFgxX. \t@\xb1";
+constexpr std::size_t symbols = sizeof alphabet - 1;
+
+// ZINTU_EXHAUSTIVE_QUICK=1 settles for shorter texts in slow runs (valgrind).
+bool quick() {
+  const char *s = std::getenv("ZINTU_EXHAUSTIVE_QUICK");
+  return s != nullptr && std::strcmp(s, "1") == 0;
+}
+
+// Checks one NUL-terminated text, laid at the guard page; reports the first
+// few disagreements only.
+class Checker {
+public:
+  void check(const unsigned char *text, std::size_t length) {
+    const auto want = zintu::test::reference_read(text);
+    const char *laid = guard_.place(reinterpret_cast<const char *>(text), want.last + 1);
+    const std::string wrong = zintu::test::disagreement(laid, want);
+    if (!wrong.empty() && wrong_++ < 20) {
+      ADD_FAILURE() << testing::PrintToString(
+                           std::string(reinterpret_cast<const char *>(text), length))
+                    << ": " << wrong;
+    }
+    ++texts_;
+    accepted_ += static_cast<std::size_t>(want.result);
+  }
+  std::size_t texts() const { return texts_; }
+  std::size_t accepted() const { return accepted_; }
+  int wrong() const { return wrong_; }
+
+private:
+  zintu::test::GuardPage guard_;
+  std::size_t texts_ = 0;
+  std::size_t accepted_ = 0;
+  int wrong_ = 0;
+};
+
+// Calls visit(choice, n) for every sequence of n choices from 0..options-1,
+// for every n up to longest.
+template <typename Visit>
+void for_every_sequence(std::size_t options, std::size_t longest, Visit visit) {
+  std::size_t choice[16] = {};
+  for (std::size_t n = 0; n <= longest; ++n) {
+    for (;;) {
+      visit(choice, n);
+      std::size_t i = 0;
+      while (i < n && ++choice[i] == options) {
+        choice[i++] = 0;
+      }
+      if (i == n) {
+        break;
+      }
+    }
+  }
+}
+
+TEST(Exhaustive, EveryShortTextAgreesWithTheReference) {
+  const std::size_t longest = quick() ? 5 : 6;
+  Checker checker;
+  for_every_sequence(symbols, longest, [&](const std::size_t *choice, std::size_t n) {
+    unsigned char text[17];
+    for (std::size_t i = 0; i < n; ++i) {
+      text[i] = static_cast<unsigned char>(alphabet[choice[i]]);
+    }
+    text[n] = '\0';
+    checker.check(text, n);
+  });
+  EXPECT_EQ(checker.wrong(), 0);
+  std::printf("%zu texts of up to %zu bytes over %zu symbols, %zu of them addresses\n",
+              checker.texts(), longest, symbols, checker.accepted());
+}
+
+// Parts at and around every limit, in every base, joined by dots into texts
+// of up to five parts (four in a quick run), each ended three ways.
+TEST(Exhaustive, EveryTextOfBoundaryPartsAgreesWithTheReference) {
+  static const char *const parts[] = {
+      "",         "0",        "08",         "1",          "255",        "256",   "0377",
+      "0400",     "0x",       "0xff",       "0x100",      "65535",      "65536", "16777215",
+      "16777216", "0xFFFFFF", "4294967295", "4294967296", "0x100000000"};
+  static const char *const ends[] = {"", " 9", ","};
+  const std::size_t options = sizeof parts / sizeof *parts;
+  const std::size_t most_parts = quick() ? 4 : 5;
+  Checker checker;
+  for_every_sequence(options, most_parts, [&](const std::size_t *choice, std::size_t n) {
+    if (n == 0) {
+      return;
+    }
+    std::string joined;
+    for (std::size_t i = 0; i < n; ++i) {
+      joined += (i == 0 ? "" : ".");
+      joined += parts[choice[i]];
+    }
+    for (const char *end : ends) {
+      const std::string text = joined + end;
+      checker.check(reinterpret_cast<const unsigned char *>(text.c_str()), text.size());
+    }
+  });
+  EXPECT_EQ(checker.wrong(), 0);
+  std::printf("%zu texts of one to %zu boundary parts, %zu of them addresses\n", checker.texts(),
+              most_parts, checker.accepted());
+}
+
+} // namespace
