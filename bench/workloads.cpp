@@ -1,0 +1,140 @@
+#include "workloads.hpp"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <random>
+
+namespace zintu::bench {
+
+Workload::Workload(const std::vector<std::string> &texts) {
+  std::vector<std::size_t> offsets;
+  for (const auto &t : texts) {
+    offsets.push_back(arena_.size());
+    arena_ += t;
+    arena_ += '\0';
+    bytes_ += t.size() + 1;
+  }
+  for (std::size_t offset : offsets) {
+    pointers_.push_back(arena_.data() + offset);
+  }
+}
+
+namespace {
+
+// mt19937's output is fixed by the standard; the distributions are not, so
+// they are done by hand.
+std::mt19937 &generator() {
+  static std::mt19937 g(20261222u);
+  return g;
+}
+
+std::vector<std::string> cycled(const std::vector<std::string> &forms) {
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; i < workload_size; ++i) {
+    texts.push_back(forms[i % forms.size()]);
+  }
+  return texts;
+}
+
+} // namespace
+
+const Workload &decimal() {
+  static const Workload w = [] {
+    auto &g = generator();
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < workload_size; ++i) {
+      const std::uint32_t a = g();
+      texts.push_back(std::to_string(a >> 24) + '.' + std::to_string((a >> 16) & 0xff) + '.' +
+                      std::to_string((a >> 8) & 0xff) + '.' + std::to_string(a & 0xff));
+    }
+    for (std::size_t i = texts.size() - 1; i > 0; --i) {
+      std::swap(texts[i], texts[g() % (i + 1)]);
+    }
+    return Workload(texts);
+  }();
+  return w;
+}
+
+const Workload &non_decimal() {
+  static const Workload w(cycled({
+      "0x7f.1",
+      "0177.0.0.1",
+      "127.1",
+      "3232235777",
+      "0xc0a80101",
+      "0300.0xa8.1.1",
+      "0xC0.0XA8.0x1.1",
+      "0x7f000001",
+      "017700000001",
+      "10.1",
+      "10.0.1",
+      "192.168.257",
+      "0x0a.0x0.0x1",
+      "012.0.0.01",
+      "0xff.0xff.0xff.0xff",
+      "0377.0377.0377.0377",
+      "037777777777",
+      "0xffffffff",
+      "4294967295",
+      "0",
+      "0x0",
+      "00",
+      "1.0xffffff",
+      "1.2.0xffff",
+      "172.16.0x1f",
+      "0xAC.020.1",
+      "0x.0x.0x.1",
+      "1.2.3.4 tail",
+      "127.0.0.1\t",
+      "0X1F",
+  }));
+  return w;
+}
+
+const Workload &refused() {
+  static const Workload w(cycled({
+      "localhost",
+      "example.com",
+      "www.example.org",
+      "256.1.1.1",
+      "1.2.3.4.5",
+      "1.2.3.4/24",
+      "::1",
+      "fe80::1",
+      "1.2.3.256",
+      "300.300.300.300",
+      "1.2.3.",
+      ".1.2.3",
+      "1..2.3",
+      "",
+      " 1.2.3.4",
+      "-1",
+      "08.1.1.1",
+      "0x",
+      "1.2.3.4,",
+      "4294967296",
+      "0x100000000",
+      "1.16777216",
+      "127.0.0.1:80",
+      "10.0.0.1a",
+      "abc",
+      "192.168.1.1.",
+      "0xg",
+      "1.2.3.09",
+      "999.999.999.999",
+      "host-1",
+  }));
+  return w;
+}
+
+const Workload &long_text(std::size_t bytes) {
+  static std::map<std::size_t, std::unique_ptr<Workload>> made;
+  auto &w = made[bytes];
+  if (!w) {
+    w = std::make_unique<Workload>(std::vector<std::string>{std::string(bytes, '0')});
+  }
+  return *w;
+}
+
+} // namespace zintu::bench
