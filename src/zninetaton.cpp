@@ -51,6 +51,20 @@ void store(struct in_addr *dst, std::uint32_t address) {
   std::memcpy(out, bytes, sizeof bytes);
 }
 
+// The address is complete and the byte after it is not NUL: it must be white
+// space. Kept out of line so the call into the locale does not make the main
+// loop save its registers.
+[[gnu::noinline]] int accept_if_white_space(unsigned c, std::uint32_t address,
+                                            struct in_addr *dst) {
+  if (!is_white_space(c)) {
+    return 0;
+  }
+  if (dst != nullptr) {
+    store(dst, address);
+  }
+  return 1;
+}
+
 } // namespace
 
 extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
@@ -60,25 +74,32 @@ extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
   std::uint32_t completed = 0; // parts closed by a dot, first in the highest byte
   unsigned count = 0;          // how many of them
   std::uint64_t value;         // the part being read
-  bool has_digit;              // false only for a bare "0x" so far
-  unsigned c = *p;
+  unsigned c = *p;             // the current byte
 
   for (;;) {
     unsigned d = decimal_value(c);
-    if (d > 9) {
-      return 0; // every part starts with a decimal digit
-    }
-    value = d;
-    has_digit = true;
-    if (d != 0) {
-      while ((d = decimal_value(c = *++p)) <= 9) {
+    if (d - 1 <= 8) {
+      // Decimal. Dotted-decimal parts have one to three digits, so those
+      // steps are written out: each gets a branch of its own, which the
+      // processor predicts better than one loop exit shared by all.
+      value = d;
+      if ((d = decimal_value(c = *++p)) <= 9) {
         value = value * 10 + d;
-        if (value > part_max) {
-          return 0;
+        if ((d = decimal_value(c = *++p)) <= 9) {
+          value = value * 10 + d;
+          while ((d = decimal_value(c = *++p)) <= 9) {
+            value = value * 10 + d;
+            if (value > part_max) {
+              return 0;
+            }
+          }
         }
       }
+    } else if (d != 0) {
+      return 0; // every part starts with a decimal digit
     } else if (((c = *++p) | 0x20u) == 'x') {
-      has_digit = false;
+      value = 0;
+      const unsigned char *digits = p + 1;
       for (;;) {
         c = *++p;
         if ((d = decimal_value(c)) > 9 && (d = hex_letter_value(c)) - 10u > 5u) {
@@ -88,10 +109,14 @@ extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
         if (value > part_max) {
           return 0;
         }
-        has_digit = true;
+      }
+      // A bare prefix counts as 0 before a dot, but cannot end the text.
+      if (p == digits && c != '.') {
+        return 0;
       }
     } else {
       // The leading "0" was the part's first octal digit.
+      value = 0;
       while ((d = decimal_value(c)) <= 7) {
         value = value * 8 + d;
         if (value > part_max) {
@@ -115,15 +140,18 @@ extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
     c = *++p;
   }
 
-  if (c != 0 && !is_white_space(c)) {
+  // c ended the last part. Its limits are checked before the byte itself;
+  // both only fail, so the order is not seen.
+  if (value > last_part_max[count]) {
     return 0;
   }
-  if (!has_digit || value > last_part_max[count]) {
-    return 0;
+  const auto address =
+      static_cast<std::uint32_t>(static_cast<std::uint64_t>(completed) << (32 - 8 * count) | value);
+  if (c != 0) {
+    return accept_if_white_space(c, address, dst);
   }
   if (dst != nullptr) {
-    const auto high = static_cast<std::uint64_t>(completed) << (32 - 8 * count);
-    store(dst, static_cast<std::uint32_t>(high | value));
+    store(dst, address);
   }
   return 1;
 }
