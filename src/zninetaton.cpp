@@ -23,13 +23,24 @@ inline unsigned decimal_value(unsigned c) {
   return c - '0';
 }
 
-// Value of a hexadecimal letter, 10 to 15; any other byte gives a number
-// outside 10..15 (bytes just below "a" wrap around to 0..9, so callers test
-// the range, not an upper bound). The value comes from the letter itself, so
-// no locale can make "A" count from "a".
-inline unsigned hex_letter_value(unsigned c) {
-  return ((c | 0x20u) - 'a') + 10u;
-}
+// Hexadecimal digit values, indexed by byte: 0 to 9 for "0" to "9", 10 to 15
+// for "a" to "f" and "A" to "F" (counted from the letter itself, so no
+// locale can make "A" count from "a"), and 0xff for every other byte,
+// including all of 0x80 and above. One load and one compare per byte in the
+// hexadecimal loop, instead of a test for each class.
+constexpr unsigned char not_hex = 0xff;
+struct HexTable {
+  unsigned char value[256];
+  constexpr HexTable() : value() {
+    for (unsigned c = 0; c < 256; ++c) {
+      value[c] = c >= '0' && c <= '9'   ? static_cast<unsigned char>(c - '0')
+                 : c >= 'a' && c <= 'f' ? static_cast<unsigned char>(c - 'a' + 10)
+                 : c >= 'A' && c <= 'F' ? static_cast<unsigned char>(c - 'A' + 10)
+                                        : not_hex;
+    }
+  }
+};
+constexpr HexTable hex_digit;
 
 inline bool is_white_space(unsigned c) {
   return c < 0x80 && std::isspace(static_cast<int>(c));
@@ -101,8 +112,7 @@ extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
       value = 0;
       const unsigned char *digits = p + 1;
       for (;;) {
-        c = *++p;
-        if ((d = decimal_value(c)) > 9 && (d = hex_letter_value(c)) - 10u > 5u) {
+        if ((d = hex_digit.value[c = *++p]) == not_hex) {
           break;
         }
         value = value << 4 | d;
