@@ -6,6 +6,7 @@
 #include <zintu/net.h>
 
 #include <cstdint>
+#include <cstdio>
 
 #include "byte_scan_floor.hpp"
 #include "workloads.hpp"
@@ -78,6 +79,44 @@ BENCHMARK(long_16KiB<Floor>)->Name("long_16KiB/floor");
 BENCHMARK(long_1MiB<Zintu>)->Name("long_1MiB/zintu");
 BENCHMARK(long_1MiB<Floor>)->Name("long_1MiB/floor");
 
+// The workloads mean what their names say: checked before anything is timed.
+bool workloads_hold() {
+  bool ok = true;
+  const auto expect = [&](const Workload &w, int result, const char *name) {
+    for (const char *t : w.texts()) {
+      if (zintu_net_aton(t, nullptr) != result) {
+        std::fprintf(stderr, "bench_net_aton: %s workload: unexpected verdict on \"%s\"\n", name,
+                     t);
+        ok = false;
+      }
+    }
+  };
+  expect(zintu::bench::decimal(), 1, "decimal");
+  expect(zintu::bench::non_decimal(), 1, "non_decimal");
+  expect(zintu::bench::refused(), 0, "refused");
+  expect(zintu::bench::long_text(16 * 1024), 1, "long_16KiB");
+  expect(zintu::bench::long_text(1024 * 1024), 1, "long_1MiB");
+  for (const char *t : zintu::bench::decimal().texts()) {
+    struct in_addr a;
+    if (inet_pton(AF_INET, t, &a) != 1) {
+      std::fprintf(stderr, "bench_net_aton: inet_pton refuses \"%s\"\n", t);
+      ok = false;
+    }
+  }
+  return ok;
+}
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv) {
+  if (!workloads_hold()) {
+    return 1;
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

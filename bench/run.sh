@@ -2,15 +2,23 @@
 # Builds the benchmarks in Release, runs them with repetitions and prints the
 # ratios against the peers measured in the same run.
 #
-#   bench/run.sh [REPETITIONS]      (default 10)
+#   bench/run.sh [REPETITIONS]      (default 15)
+#
+# Repetitions run in random order, so a slow spell on a shared machine falls
+# on every reader alike; the run is pinned to one CPU when taskset exists.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-repetitions=${1:-10}
+repetitions=${1:-15}
 
 cmake --preset bench >/dev/null
 cmake --build --preset bench >/dev/null
-build/bench/bench/bench_net_aton --benchmark_repetitions="$repetitions" \
-  --benchmark_report_aggregates_only=true --benchmark_out=build/bench/results.json \
-  --benchmark_out_format=json >&2
+
+pin=()
+if command -v taskset >/dev/null; then
+  pin=(taskset -c "$(($(nproc) - 1))")
+fi
+"${pin[@]}" build/bench/bench/bench_net_aton --benchmark_repetitions="$repetitions" \
+  --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
+  --benchmark_out=build/bench/results.json --benchmark_out_format=json >&2
 echo
 python3 bench/ratios.py build/bench/results.json

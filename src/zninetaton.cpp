@@ -89,7 +89,7 @@ extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
 
   for (;;) {
     unsigned d = decimal_value(c);
-    if (d - 1 <= 8) {
+    if (__builtin_expect(d - 1 <= 8, 1)) {
       // Decimal. Dotted-decimal parts have one to three digits, so those
       // steps are written out: each gets a branch of its own, which the
       // processor predicts better than one loop exit shared by all.
@@ -139,10 +139,10 @@ extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
       }
     }
 
-    if (c != '.') {
+    if (__builtin_expect(c != '.', 0)) {
       break;
     }
-    if (count == 3 || value > 0xff) {
+    if (__builtin_expect(count == 3 || value > 0xff, 0)) {
       return 0;
     }
     completed = completed << 8 | static_cast<std::uint32_t>(value);
