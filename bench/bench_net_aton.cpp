@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "byte_scan_floor.hpp"
 #include "workloads.hpp"
@@ -16,6 +17,7 @@ namespace {
 using zintu::bench::Workload;
 
 struct Zintu {
+  static constexpr const char *name = "zintu";
   static unsigned read(const char *text) {
     struct in_addr a;
     return zintu_net_aton(text, &a) != 0 ? a.s_addr | 1u : 0u;
@@ -23,6 +25,7 @@ struct Zintu {
 };
 
 struct InetPton {
+  static constexpr const char *name = "inet_pton";
   static unsigned read(const char *text) {
     struct in_addr a;
     return inet_pton(AF_INET, text, &a) == 1 ? a.s_addr | 1u : 0u;
@@ -30,6 +33,7 @@ struct InetPton {
 };
 
 struct Floor {
+  static constexpr const char *name = "floor";
   static unsigned read(const char *text) { return zintu::bench::byte_scan_floor(text); }
 };
 
@@ -49,35 +53,22 @@ template <typename Reader> void run(benchmark::State &state, const Workload &w) 
                           static_cast<std::int64_t>(w.bytes()));
 }
 
-template <typename Reader> void decimal(benchmark::State &s) {
-  run<Reader>(s, zintu::bench::decimal());
-}
-template <typename Reader> void non_decimal(benchmark::State &s) {
-  run<Reader>(s, zintu::bench::non_decimal());
-}
-template <typename Reader> void refused(benchmark::State &s) {
-  run<Reader>(s, zintu::bench::refused());
-}
-template <typename Reader> void long_16KiB(benchmark::State &s) {
-  run<Reader>(s, zintu::bench::long_text(16 * 1024));
-}
-template <typename Reader> void long_1MiB(benchmark::State &s) {
-  run<Reader>(s, zintu::bench::long_text(1024 * 1024));
+// Registers workload/reader for each reader; bench/ratios.py reads those
+// names.
+template <typename... Readers>
+void register_readers(const std::string &workload, const Workload &w) {
+  (benchmark::RegisterBenchmark((workload + "/" + Readers::name).c_str(),
+                                [&w](benchmark::State &s) { run<Readers>(s, w); }),
+   ...);
 }
 
-// Names are workload/reader, which bench/ratios.py reads.
-BENCHMARK(decimal<Zintu>)->Name("decimal/zintu");
-BENCHMARK(decimal<InetPton>)->Name("decimal/inet_pton");
-BENCHMARK(decimal<Floor>)->Name("decimal/floor");
-BENCHMARK(non_decimal<Zintu>)->Name("non_decimal/zintu");
-BENCHMARK(non_decimal<Floor>)->Name("non_decimal/floor");
-BENCHMARK(refused<Zintu>)->Name("refused/zintu");
-BENCHMARK(refused<InetPton>)->Name("refused/inet_pton");
-BENCHMARK(refused<Floor>)->Name("refused/floor");
-BENCHMARK(long_16KiB<Zintu>)->Name("long_16KiB/zintu");
-BENCHMARK(long_16KiB<Floor>)->Name("long_16KiB/floor");
-BENCHMARK(long_1MiB<Zintu>)->Name("long_1MiB/zintu");
-BENCHMARK(long_1MiB<Floor>)->Name("long_1MiB/floor");
+void register_all() {
+  register_readers<Zintu, InetPton, Floor>("decimal", zintu::bench::decimal());
+  register_readers<Zintu, Floor>("non_decimal", zintu::bench::non_decimal());
+  register_readers<Zintu, InetPton, Floor>("refused", zintu::bench::refused());
+  register_readers<Zintu, Floor>("long_16KiB", zintu::bench::long_text(16 * 1024));
+  register_readers<Zintu, Floor>("long_1MiB", zintu::bench::long_text(1024 * 1024));
+}
 
 // The workloads mean what their names say: checked before anything is timed.
 bool workloads_hold() {
@@ -112,6 +103,7 @@ int main(int argc, char **argv) {
   if (!workloads_hold()) {
     return 1;
   }
+  register_all();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
     return 1;
