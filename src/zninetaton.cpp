@@ -111,10 +111,7 @@ extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
     } else if (((c = *++p) | 0x20u) == 'x') {
       value = 0;
       const unsigned char *digits = p + 1;
-      for (;;) {
-        if ((d = hex_digit.value[c = *++p]) == not_hex) {
-          break;
-        }
+      while ((d = hex_digit.value[c = *++p]) != not_hex) {
         value = value << 4 | d;
         if (value > part_max) {
           return 0;
