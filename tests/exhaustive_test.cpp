@@ -12,12 +12,12 @@
 
 namespace {
 
-// Digits that matter to octal and decimal, hexadecimal letters of both
-// cases, a letter that is not hexadecimal, both prefix letters, the dot, two
-// white-space bytes, "@" (the byte just below "a" once case is folded) and a
-// byte above 0x7f (a "1" with the top bit set).
+// Digits that matter to octal and decimal, the first and last hexadecimal
+// letters in both cases, a letter that is not hexadecimal, both prefix
+// letters, the dot, two white-space bytes, "@" (the byte just below "a" once
+// case is folded) and a byte above 0x7f (a "1" with the top bit set).
 constexpr char alphabet[] = "0178"
-                            "9aFgxX. \t@\xb1";
+                            "9aAfFgxX. \t@\xb1";
 constexpr std::size_t symbols = sizeof alphabet - 1;
 
 // ZINTU_EXHAUSTIVE_QUICK=1 settles for shorter texts in slow runs (valgrind).
