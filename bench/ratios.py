@@ -38,7 +38,7 @@ def main():
     print("|---|---|---:|---|---|")
 
     def row(workload, what, value, target):
-        met = "" if target is None else ("yes" if value <= target else "**no**")
+        met = "" if target is None else ("yes" if value <= target else "no")
         shown = "" if target is None else f"≤ {target}"
         print(f"| {workload} | {what} | {value:.2f} | {shown} | {met} |")
 
