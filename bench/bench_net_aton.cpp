@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zintu authors
+// SPDX-License-Identifier: MIT
 // zintu_net_aton beside its peers, on the same workloads in the same run:
 // inet_pton(AF_INET), the platform's strict dotted-decimal reader, and the
 // byte-scan floor.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zintu authors
+// SPDX-License-Identifier: MIT
 #include "byte_scan_floor.hpp"
 
 namespace zintu::bench {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zintu authors
+// SPDX-License-Identifier: MIT
 // The least a one-pass reader does: read every byte up to the NUL, each one
 // feeding a single dependent step. Kept in its own file so the compiler
 // cannot fold it into the benchmark loop.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The zintu authors
+# SPDX-License-Identifier: MIT
 """Prints the ratios of medians from a bench_net_aton JSON report.
 
     bench/ratios.py RESULTS.json

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The zintu authors
+# SPDX-License-Identifier: MIT
 # Builds the benchmarks in Release, runs them with repetitions and prints the
 # ratios against the peers measured in the same run.
 #

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zintu authors
+// SPDX-License-Identifier: MIT
 // The texts the benchmarks read, built the same way on every run from a fixed
 // seed, so runs and machines compare.
 #ifndef ZINTU_BENCH_WORKLOADS_HPP

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The zintu authors
+# SPDX-License-Identifier: MIT
 # With ZINTU_BUILD_FUZZERS, everything is built for libFuzzer: coverage for
 # the fuzzer, AddressSanitizer and UndefinedBehaviorSanitizer with findings
 # fatal.

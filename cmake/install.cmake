@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The zintu authors
+# SPDX-License-Identifier: MIT
 # Installs the library the way system libraries are found: headers, the
 # versioned library, a CMake package, a pkg-config file and the man page.
 include(CMakePackageConfigHelpers)

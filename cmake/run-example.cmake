@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The zintu authors
+# SPDX-License-Identifier: MIT
 # Runs the example program on TEXTS. Refused texts are part of the show, so
 # only a usage error or a crash fails the step.
 execute_process(COMMAND ${PROGRAM} ${TEXTS} RESULT_VARIABLE status)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The zintu authors
+# SPDX-License-Identifier: MIT
 # ZINTU_SANITIZE applies to everything built here, so the tests and the
 # library are instrumented alike; findings end the run.
 if(ZINTU_SANITIZE)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The zintu authors
+# SPDX-License-Identifier: MIT
 # Warning flags for this project's own targets; consumers' flags are left alone.
 function(zintu_warnings target)
   if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")

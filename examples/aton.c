@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The zintu authors */
+/* SPDX-License-Identifier: MIT */
 /*
  * zintu-aton: says, for each text, which IPv4 address it is.
  *

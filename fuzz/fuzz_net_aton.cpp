@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zintu authors
+// SPDX-License-Identifier: MIT
 // Differential fuzzer: the library against the reference reader.
 //
 // The text is copied into a heap buffer that ends at the last byte the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zintu authors
+// SPDX-License-Identifier: MIT
 #include "precondition.hpp"
 
 // <assert.h> only declares the facility's entry points when NDEBUG is unset.

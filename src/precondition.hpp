@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The zintu authors
+// SPDX-License-Identifier: MIT
 // Precondition checks that stay active whatever NDEBUG says: a broken
 // contract must stop the process in Release builds too.
 #ifndef ZINTU_SRC_PRECONDITION_HPP
 #define ZINTU_SRC_PRECONDITION_HPP
+
+#include "compiler.hpp"
 
 namespace zintu::detail {
 
@@ -15,7 +19,7 @@ namespace zintu::detail {
 // `function` is passed by the caller so the report names the plain routine,
 // not a C++ signature.
 #define ZINTU_REQUIRE(expression, function)                                                        \
-  (__builtin_expect(!!(expression), 1)                                                             \
+  (ZINTU_LIKELY(expression)                                                                        \
        ? static_cast<void>(0)                                                                      \
        : ::zintu::detail::precondition_failed(#expression, __FILE__, __LINE__, function))
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zintu authors
+// SPDX-License-Identifier: MIT
 // The numbers-and-dots reader.
 //
 // One pass, left to right, one byte at a time: every byte is read once and
@@ -10,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "compiler.hpp"
 #include "precondition.hpp"
 
 namespace {
@@ -65,8 +68,7 @@ void store(struct in_addr *dst, std::uint32_t address) {
 // The address is complete and the byte after it is not NUL: it must be white
 // space. Kept out of line so the call into the locale does not make the main
 // loop save its registers.
-[[gnu::noinline]] int accept_if_white_space(unsigned c, std::uint32_t address,
-                                            struct in_addr *dst) {
+ZINTU_NOINLINE int accept_if_white_space(unsigned c, std::uint32_t address, struct in_addr *dst) {
   if (!is_white_space(c)) {
     return 0;
   }
@@ -89,7 +91,7 @@ extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
 
   for (;;) {
     unsigned d = decimal_value(c);
-    if (__builtin_expect(d - 1 <= 8, 1)) {
+    if (ZINTU_LIKELY(d - 1 <= 8)) {
       // Decimal. Dotted-decimal parts have one to three digits, so those
       // steps are written out: each gets a branch of its own, which the
       // processor predicts better than one loop exit shared by all.
@@ -136,10 +138,10 @@ extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
       }
     }
 
-    if (__builtin_expect(c != '.', 0)) {
+    if (ZINTU_UNLIKELY(c != '.')) {
       break;
     }
-    if (__builtin_expect(count == 3 || value > 0xff, 0)) {
+    if (ZINTU_UNLIKELY(count == 3 || value > 0xff)) {
       return 0;
     }
     completed = completed << 8 | static_cast<std::uint32_t>(value);

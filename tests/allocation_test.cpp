@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zintu authors
+// SPDX-License-Identifier: MIT
 // The reader allocates nothing. This program counts every call into the C
 // library's allocator, so it is built without sanitizers, which bring their
 // own.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zintu authors
+// SPDX-License-Identifier: MIT
 // Texts with known verdicts, shared by the tests that need real examples.
 #ifndef ZINTU_TESTS_CASES_HPP
 #define ZINTU_TESTS_CASES_HPP

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zintu authors
+// SPDX-License-Identifier: MIT
 // Every short text over an alphabet with one byte of each class that matters
 // is read as the reference reads it, and nothing past the byte the reference
 // says decides is touched.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zintu authors
+// SPDX-License-Identifier: MIT
 // The fuzzer's seed corpus, replayed against the reference in every build.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zintu authors
+// SPDX-License-Identifier: MIT
 // Lays a text so that its last byte is the last readable byte before an
 // inaccessible page: any read past it ends the test with a fault.
 #ifndef ZINTU_TESTS_GUARD_PAGE_HPP

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zintu authors
+// SPDX-License-Identifier: MIT
 // The reader stops at the byte that ends or breaks the address: with the
 // next byte unreadable, any look further faults.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zintu authors
+// SPDX-License-Identifier: MIT
 // The public header stands alone in strict C++11.
 #include <zintu/net.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zintu authors
+// SPDX-License-Identifier: MIT
 // White space is the locale's to decide, but only below 0x80. The fixture
 // builds, at test time, an ISO-8859-1 locale whose white space also holds
 // 0x1f, 0x85 (NEL) and 0xa0 (no-break space).

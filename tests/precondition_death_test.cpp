@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zintu authors
+// SPDX-License-Identifier: MIT
 // A null text is the caller's bug: the check fires in every build type.
 #include <gtest/gtest.h>
 #include <zintu/net.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zintu authors
+// SPDX-License-Identifier: MIT
 #include "reference_reader.hpp"
 
 #include <zintu/net.h>

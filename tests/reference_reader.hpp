@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zintu authors
+// SPDX-License-Identifier: MIT
 // An independent reader of numbers-and-dots text, for checking the library.
 //
 // It is written to be obviously right rather than fast, and shaped unlike

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zintu authors
+// SPDX-License-Identifier: MIT
 // The reader keeps no state: many threads at once get the same answers.
 #include <gtest/gtest.h>
 #include <zintu/net.h>

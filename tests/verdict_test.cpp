@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zintu authors
+// SPDX-License-Identifier: MIT
 // What the reader accepts, what it stores, and what it refuses.
 #include <gtest/gtest.h>
 #include <zintu/net.h>

@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The zintu authors */
+/* SPDX-License-Identifier: MIT */
 /*
  * zintu: reading IPv4 addresses written in numbers-and-dots notation.
  */

@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The zintu authors */
+/* SPDX-License-Identifier: MIT */
 /* A C program of a library user: links zintu and checks one answer. */
 #include <stdio.h>
 #include <zintu/net.h>

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The zintu authors
+# SPDX-License-Identifier: MIT
 # The consumer programs, built the same way whichever way zintu was reached.
 add_executable(consumer_c ${CMAKE_CURRENT_LIST_DIR}/consumer.c)
 target_link_libraries(consumer_c PRIVATE zintu::zintu)

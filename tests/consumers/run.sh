@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The zintu authors
+# SPDX-License-Identifier: MIT
 # Builds and installs zintu as a user would, checks what lands in the prefix,
 # then builds the consumer programs against it three ways: find_package,
 # add_subdirectory and pkg-config.

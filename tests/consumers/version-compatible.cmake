@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The zintu authors
+# SPDX-License-Identifier: MIT
 # Prints whether the package version file at VERSION_FILE accepts a request
 # for PACKAGE_FIND_VERSION.
 string(REPLACE "." ";" parts "${PACKAGE_FIND_VERSION}")

@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 The zintu authors
+// SPDX-License-Identifier: MIT
+// Compiler extensions the sources use, each with a standard fallback so the
+// library builds with any C++17 compiler.
+#ifndef ZINTU_SRC_COMPILER_HPP
+#define ZINTU_SRC_COMPILER_HPP
+
+// Branch hints: layout only, never meaning.
+#if defined(__GNUC__) || defined(__clang__)
+#define ZINTU_LIKELY(x) __builtin_expect(!!(x), 1)
+#define ZINTU_UNLIKELY(x) __builtin_expect(!!(x), 0)
+#else
+#define ZINTU_LIKELY(x) (!!(x))
+#define ZINTU_UNLIKELY(x) (!!(x))
+#endif
+
+// Keeps a rarely taken path out of its caller.
+#if defined(__GNUC__) || defined(__clang__)
+#define ZINTU_NOINLINE __attribute__((noinline))
+#elif defined(_MSC_VER)
+#define ZINTU_NOINLINE __declspec(noinline)
+#else
+#define ZINTU_NOINLINE
+#endif
+
+#endif
