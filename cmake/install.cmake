@@ -1,22 +1,35 @@
 # SPDX-FileCopyrightText: 2026 The zintu authors
 # SPDX-License-Identifier: MIT
 # Installs the library the way system libraries are found: headers, the
-# versioned library, a CMake package, a pkg-config file and the man page.
+# versioned library, a CMake package, a pkg-config file, the man page and the
+# licence.
+#
+# A shared and a static build may be installed into one prefix, in either
+# order, as a -dev package ships both: each writes its own export file
+# (zintu-shared-targets.cmake or zintu-static-targets.cmake) and the files
+# they share are the same from either build. zintuConfig.cmake picks one.
 include(CMakePackageConfigHelpers)
 
 set(ZINTU_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/zintu
     CACHE STRING "Where the CMake package goes, below the prefix")
 
+get_target_property(zintu_type zintu TYPE)
+if(zintu_type STREQUAL "SHARED_LIBRARY")
+  set(zintu_variant shared)
+else()
+  set(zintu_variant static)
+endif()
+
 install(
   TARGETS zintu
-  EXPORT zintuTargets
+  EXPORT zintu-${zintu_variant}-targets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} NAMELINK_COMPONENT Development
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
 install(
-  EXPORT zintuTargets
+  EXPORT zintu-${zintu_variant}-targets
   NAMESPACE zintu::
   DESTINATION ${ZINTU_INSTALL_CMAKEDIR})
 
@@ -48,4 +61,7 @@ endforeach()
 configure_file(cmake/zintu.pc.in ${PROJECT_BINARY_DIR}/zintu.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/zintu.pc DESTINATION ${zintu_pc_dir})
 
-install(FILES man/zintu_net_aton.3 DESTINATION ${CMAKE_INSTALL_MANDIR}/man3)
+configure_file(man/zintu_net_aton.3.in ${PROJECT_BINARY_DIR}/man/zintu_net_aton.3 @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/man/zintu_net_aton.3 DESTINATION ${CMAKE_INSTALL_MANDIR}/man3)
+
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
