@@ -49,6 +49,7 @@ for request in 1.0:TRUE 0.9:FALSE 2.0:FALSE; do
     -P "$here/version-compatible.cmake" 2>&1)
   [[ $got == "${request#*:}" ]] || fail "version ${request%%:*} requested: compatible is '$got'"
 done
+[[ -f $prefix/share/doc/zintu/LICENSE ]] || fail "LICENSE not installed"
 man_page=$prefix/share/man/man3/zintu_net_aton.3
 [[ -f $man_page ]] || fail "man page not installed"
 warnings=$(groff -man -ww -z "$man_page" 2>&1)
@@ -60,8 +61,11 @@ if [[ $kind == shared ]]; then
   [[ $(readlink "$libdir/libzintu.so") == libzintu.so.1 ]] || fail "libzintu.so link"
   soname=$(readelf -d "$libdir/libzintu.so.1.0.0" | sed -n 's/.*SONAME.*\[\(.*\)\]/\1/p')
   [[ $soname == libzintu.so.1 ]] || fail "SONAME is '$soname'"
-  exported=$(nm -D --defined-only "$libdir/libzintu.so.1.0.0" | awk '{print $NF}' | sort | tr '\n' ' ')
-  [[ $exported == "zintu_net_aton " ]] || fail "exported symbols: $exported"
+  # The one routine, with its symbol version; the version node itself shows
+  # as an absolute symbol and is no export.
+  exported=$(nm -D --defined-only "$libdir/libzintu.so.1.0.0" | awk '$2 != "A" {print $NF}' |
+    sort | tr '\n' ' ')
+  [[ $exported == "zintu_net_aton@@ZINTU_1.0 " ]] || fail "exported symbols: $exported"
   echo "-- SONAME $soname; exports: $exported"
 else
   [[ -f $libdir/libzintu.a ]] || fail "libzintu.a missing"
