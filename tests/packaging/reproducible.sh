@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The zintu authors
+# SPDX-License-Identifier: MIT
+# Builds the shared and the static library twice, from two copies of the
+# tracked files at different paths into differently named build
+# directories, and checks that the libraries are the same bytes and hold
+# neither path.
+#
+#   tests/packaging/reproducible.sh [WORKDIR]
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source_dir=$(cd "$here/../.." && pwd)
+work=${1:-$source_dir/build/reproducible}
+rm -rf "$work"
+mkdir -p "$work"
+work=$(cd "$work" && pwd)
+jobs=$(nproc 2>/dev/null || echo 2)
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+trees=("$work/first/zintu" "$work/second-tree/src/zintu-copy")
+builds=(build "out/a-longer-build-name")
+for i in 0 1; do
+  mkdir -p "${trees[i]}"
+  git -C "$source_dir" ls-files -z | (cd "$source_dir" && tar --null -T - -cf -) |
+    tar -xf - -C "${trees[i]}"
+done
+
+for kind in shared static; do
+  [[ $kind == shared ]] && shared=ON || shared=OFF
+  libs=()
+  for i in 0 1; do
+    build=${trees[i]}/${builds[i]}-$kind
+    cmake -S "${trees[i]}" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=$shared \
+      -DBUILD_TESTING=OFF -DZINTU_BUILD_EXAMPLES=OFF >/dev/null
+    cmake --build "$build" -j "$jobs" >/dev/null
+    if [[ $kind == shared ]]; then
+      libs+=("$build/libzintu.so.1.0.0")
+    else
+      libs+=("$build/libzintu.a")
+    fi
+    for path in "$work" "${trees[i]}" "$build"; do
+      ! grep -qaF "$path" "${libs[i]}" || fail "${libs[i]} holds the path $path"
+    done
+  done
+  cmp "${libs[0]}" "${libs[1]}" || fail "the two $kind builds differ"
+  echo "-- $kind: $(basename "${libs[0]}") identical from both trees ($(sha256sum <"${libs[0]}" | cut -c1-16)...)"
+done
