@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The zintu authors
+# SPDX-License-Identifier: MIT
+# project(VERSION) is the one place the version is written: checks that the
+# installed header, pkg-config file, CMake package, library file name and
+# man page all carry it, and that CHANGELOG.md has an entry for it.
+#
+#   tests/packaging/version-agreement.sh [WORKDIR]
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source_dir=$(cd "$here/../.." && pwd)
+work=${1:-$source_dir/build/version-agreement}
+rm -rf "$work"
+mkdir -p "$work"
+work=$(cd "$work" && pwd)
+prefix=$work/prefix
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+cmake -S "$source_dir" -B "$work/build" -DBUILD_TESTING=OFF -DZINTU_BUILD_EXAMPLES=OFF \
+  -DCMAKE_INSTALL_LIBDIR=lib >/dev/null
+cmake --build "$work/build" >/dev/null
+cmake --install "$work/build" --prefix "$prefix" >/dev/null
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$work/build/CMakeCache.txt")
+[[ $version =~ ^([0-9]+)\.([0-9]+)\.([0-9]+)$ ]] || fail "project version '$version' is not X.Y.Z"
+major=${BASH_REMATCH[1]} minor=${BASH_REMATCH[2]} patch=${BASH_REMATCH[3]}
+
+# check WHAT GOT: GOT must be the version.
+check() {
+  [[ $2 == "$version" ]] || fail "$1 says '$2', the project $version"
+}
+
+header=$prefix/include/zintu/version.h
+macro() { sed -n "s/^#define $1 \"\{0,1\}\([^\"]*\)\"\{0,1\}\$/\1/p" "$header"; }
+check "ZINTU_VERSION_STRING" "$(macro ZINTU_VERSION_STRING)"
+check "ZINTU_VERSION_MAJOR.MINOR.PATCH" \
+  "$(macro ZINTU_VERSION_MAJOR).$(macro ZINTU_VERSION_MINOR).$(macro ZINTU_VERSION_PATCH)"
+printf '#include <stdio.h>\n#include <zintu/version.h>\nint main(void) { printf("%%d\\n", ZINTU_VERSION); return 0; }\n' \
+  >"$work/number.c"
+cc -I"$prefix/include" "$work/number.c" -o "$work/number"
+[[ $("$work/number") == $((major * 10000 + minor * 100 + patch)) ]] ||
+  fail "ZINTU_VERSION is $("$work/number")"
+check "zintu.pc" "$(PKG_CONFIG_PATH=$prefix/lib/pkgconfig pkg-config --modversion zintu)"
+check "zintuConfigVersion.cmake" \
+  "$(sed -n 's/^set(PACKAGE_VERSION "\(.*\)")$/\1/p' "$prefix/lib/cmake/zintu/zintuConfigVersion.cmake")"
+check "the man page's .TH line" \
+  "$(sed -n 's/^\.TH .* "zintu \([^"]*\)".*/\1/p' "$prefix/share/man/man3/zintu_net_aton.3")"
+[[ -f $prefix/lib/libzintu.so.$version ]] || fail "no libzintu.so.$version"
+
+# Keep a Changelog: "## [X.Y.Z] - YYYY-MM-DD".
+grep -Eq "^## \[${version//./\\.}\] - [0-9]{4}-[0-9]{2}-[0-9]{2}$" "$source_dir/CHANGELOG.md" ||
+  fail "CHANGELOG.md has no entry '## [$version] - YYYY-MM-DD'"
+echo "-- version $version: header, pkg-config, CMake package, library, man page and CHANGELOG.md agree"
