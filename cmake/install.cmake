@@ -64,4 +64,11 @@ install(FILES ${PROJECT_BINARY_DIR}/zintu.pc DESTINATION ${zintu_pc_dir})
 configure_file(man/zintu_net_aton.3.in ${PROJECT_BINARY_DIR}/man/zintu_net_aton.3 @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/man/zintu_net_aton.3 DESTINATION ${CMAKE_INSTALL_MANDIR}/man3)
 
-install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# A parent that included GNUInstallDirs first has CMAKE_INSTALL_DOCDIR naming
+# its own documentation directory; zintu's licence goes beside, not into it.
+if(PROJECT_IS_TOP_LEVEL)
+  set(zintu_docdir ${CMAKE_INSTALL_DOCDIR})
+else()
+  set(zintu_docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/${PROJECT_NAME})
+endif()
+install(FILES LICENSE DESTINATION ${zintu_docdir})

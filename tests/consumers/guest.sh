@@ -46,7 +46,8 @@ for via in add_subdirectory FetchContent; do
 done
 
 installed=$(guest install-on -DZINTU_INSTALL=ON)
-for file in include/zintu/net.h include/zintu/version.h lib/libparent.a lib/libzintu.a; do
+for file in include/zintu/net.h include/zintu/version.h lib/libparent.a lib/libzintu.a \
+  share/doc/zintu/LICENSE; do
   grep -qx "$file" <<<"$installed" || fail "ZINTU_INSTALL=ON: $file not installed"
 done
 echo "-- ZINTU_INSTALL=ON: zintu's files installed with the parent's"
