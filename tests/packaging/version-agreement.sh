@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 # project(VERSION) is the one place the version is written: checks that the
 # installed header, pkg-config file, CMake package, library file name and
-# man page all carry it, and that CHANGELOG.md has an entry for it.
+# man page all carry it, and that CHANGELOG.md has an entry for it, of the
+# man page's date.
 #
 #   tests/packaging/version-agreement.sh [WORKDIR]
 set -euo pipefail
@@ -51,7 +52,10 @@ check "the man page's .TH line" \
   "$(sed -n 's/^\.TH .* "zintu \([^"]*\)".*/\1/p' "$prefix/share/man/man3/zintu_net_aton.3")"
 [[ -f $prefix/lib/libzintu.so.$version ]] || fail "no libzintu.so.$version"
 
-# Keep a Changelog: "## [X.Y.Z] - YYYY-MM-DD".
-grep -Eq "^## \[${version//./\\.}\] - [0-9]{4}-[0-9]{2}-[0-9]{2}$" "$source_dir/CHANGELOG.md" ||
-  fail "CHANGELOG.md has no entry '## [$version] - YYYY-MM-DD'"
+# Keep a Changelog: "## [X.Y.Z] - YYYY-MM-DD"; the man page is dated the same.
+released=$(sed -n "s/^## \[${version//./\\.}\] - \([0-9]\{4\}-[0-9]\{2\}-[0-9]\{2\}\)\$/\1/p" \
+  "$source_dir/CHANGELOG.md")
+[[ -n $released ]] || fail "CHANGELOG.md has no entry '## [$version] - YYYY-MM-DD'"
+man_date=$(sed -n 's/^\.TH [^ ]* [^ ]* \([^ ]*\) .*/\1/p' "$prefix/share/man/man3/zintu_net_aton.3")
+[[ $man_date == "$released" ]] || fail "the man page is dated $man_date, the $version release $released"
 echo "-- version $version: header, pkg-config, CMake package, library, man page and CHANGELOG.md agree"
