@@ -26,7 +26,7 @@ fail() {
 for kind in shared static; do
   [[ $kind == shared ]] && shared=ON || shared=OFF
   cmake -S "$source_dir" -B "$work/build-$kind" -DCMAKE_BUILD_TYPE=Release \
-    -DBUILD_SHARED_LIBS=$shared -DBUILD_TESTING=OFF -DZINTU_BUILD_EXAMPLES=OFF \
+    -DBUILD_SHARED_LIBS="$shared" -DBUILD_TESTING=OFF -DZINTU_BUILD_EXAMPLES=OFF \
     -DZINTU_WARNINGS_AS_ERRORS=ON >/dev/null
   cmake --build "$work/build-$kind" -j "$jobs" >/dev/null
   cmake --install "$work/build-$kind" --prefix "$work/only-$kind" >/dev/null
@@ -89,6 +89,17 @@ for order in "shared static" "static shared"; do
   consumer "$prefix" shared shared
   consumer "$prefix" static static
 done
+# With both installed, pkg-config's -lzintu links the shared library, as the
+# linker prefers it.
+prefix=$work/shared-then-static
+# shellcheck disable=SC2046 # the flags are meant to split
+cc -std=c99 "$here/consumer.c" -o "$work/consumer-pkg-config" \
+  $(PKG_CONFIG_PATH=$(dirname "$(find "$prefix" -name zintu.pc)") pkg-config --cflags --libs zintu)
+grep -qx 'libzintu.so.1' <<<"$(needed "$work/consumer-pkg-config")" ||
+  fail "pkg-config consumer did not link the shared library"
+LD_LIBRARY_PATH=$(dirname "$(find "$prefix" -name libzintu.a)") "$work/consumer-pkg-config" >/dev/null
+echo "-- shared-then-static, pkg-config: links libzintu.so.1"
+
 # Whichever came last, the package is the same.
 diff -r "$work/shared-then-static/lib/cmake" "$work/static-then-shared/lib/cmake" >/dev/null ||
   fail "the CMake package depends on the install order"

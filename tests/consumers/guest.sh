@@ -32,14 +32,14 @@ guest() {
   cmake --build "$work/$name" -j "$jobs" >>"$work/$name.log" 2>&1 ||
     fail "$name: build failed: $(cat "$work/$name.log")"
   cmake --install "$work/$name" --prefix "$work/$name-prefix" >/dev/null
-  [[ -z $(ctest --test-dir "$work/$name" -N | grep 'Test *#') ]] ||
+  ! ctest --test-dir "$work/$name" -N | grep -q "Test *#" ||
     fail "$name: zintu's tests are registered in the parent"
   (cd "$work/$name-prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
 }
 
 for via in add_subdirectory FetchContent; do
   [[ $via == FetchContent ]] && fetch=ON || fetch=OFF
-  installed=$(guest "$via" -DZINTU_FETCH=$fetch)
+  installed=$(guest "$via" -DZINTU_FETCH="$fetch")
   [[ $installed == lib/libparent.a ]] ||
     fail "$via: the parent's install holds more than its own library: $installed"
   echo "-- $via: the parent library stays static, zintu adds no tests or example and installs nothing"

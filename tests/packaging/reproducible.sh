@@ -35,7 +35,7 @@ for kind in shared static; do
   libs=()
   for i in 0 1; do
     build=${trees[i]}/${builds[i]}-$kind
-    cmake -S "${trees[i]}" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=$shared \
+    cmake -S "${trees[i]}" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS="$shared" \
       -DBUILD_TESTING=OFF -DZINTU_BUILD_EXAMPLES=OFF >/dev/null
     cmake --build "$build" -j "$jobs" >/dev/null
     if [[ $kind == shared ]]; then
