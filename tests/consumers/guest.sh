@@ -32,8 +32,9 @@ guest() {
   cmake --build "$work/$name" -j "$jobs" >>"$work/$name.log" 2>&1 ||
     fail "$name: build failed: $(cat "$work/$name.log")"
   cmake --install "$work/$name" --prefix "$work/$name-prefix" >/dev/null
-  ! ctest --test-dir "$work/$name" -N | grep -q "Test *#" ||
-    fail "$name: zintu's tests are registered in the parent"
+  local tests
+  tests=$(ctest --test-dir "$work/$name" -N)
+  ! grep -q "Test *#" <<<"$tests" || fail "$name: zintu's tests are registered in the parent"
   (cd "$work/$name-prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
 }
 
