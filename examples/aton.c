@@ -9,8 +9,7 @@
  * Exit status: 0 when every text was an address, 1 when any was not, 2 on a
  * usage error.
  */
-#define _POSIX_C_SOURCE 200809L
-
+#include <limits.h>
 #include <locale.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -52,6 +51,58 @@ static int report(const char *text) {
   return ok;
 }
 
+static void out_of_memory(void) {
+  fputs("zintu-aton: out of memory\n", stderr);
+  exit(2);
+}
+
+/* Reads one line of any length, without its newline, into memory the caller
+ * frees; NULL at the end of the input or on a read error (see ferror). A NUL
+ * byte in a line ends the text there, as in any C string. */
+static char *read_line(FILE *in) {
+  size_t size = 128;
+  size_t used = 0; /* bytes of the line read before the current piece */
+  char *line = NULL;
+  for (;;) {
+    size_t room;
+    int piece;
+    char *bigger = realloc(line, size);
+    if (bigger == NULL) {
+      free(line);
+      out_of_memory();
+    }
+    line = bigger;
+    room = size - used;
+    piece = room > INT_MAX ? INT_MAX : (int)room;
+    /* fgets writes its terminator into the piece's last byte only when it
+     * stopped for room, so a mark there tells a long line from a short one,
+     * even when the line holds NUL bytes. */
+    line[used + piece - 1] = 'x';
+    if (fgets(line + used, piece, in) == NULL) {
+      if (used == 0) {
+        free(line);
+        return NULL;
+      }
+      line[used] = '\0'; /* the input ended right after a full piece */
+      return line;
+    }
+    if (line[used + piece - 1] != '\0' || line[used + piece - 2] == '\n') {
+      used += strlen(line + used);
+      break;
+    }
+    used += (size_t)piece - 1;
+    if (size > (size_t)-1 / 2) {
+      free(line);
+      out_of_memory();
+    }
+    size *= 2;
+  }
+  if (used > 0 && line[used - 1] == '\n') {
+    line[used - 1] = '\0';
+  }
+  return line;
+}
+
 int main(int argc, char **argv) {
   int first = 1;
   int all_ok = 1;
@@ -78,16 +129,11 @@ int main(int argc, char **argv) {
       all_ok &= report(argv[i]);
     }
   } else {
-    char *line = NULL;
-    size_t size = 0;
-    ssize_t length;
-    while ((length = getline(&line, &size, stdin)) != -1) {
-      if (length > 0 && line[length - 1] == '\n') {
-        line[length - 1] = '\0';
-      }
+    char *line;
+    while ((line = read_line(stdin)) != NULL) {
       all_ok &= report(line);
+      free(line);
     }
-    free(line);
     if (ferror(stdin)) {
       fputs("zintu-aton: error reading standard input\n", stderr);
       return 2;

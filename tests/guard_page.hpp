@@ -5,8 +5,17 @@
 #ifndef ZINTU_TESTS_GUARD_PAGE_HPP
 #define ZINTU_TESTS_GUARD_PAGE_HPP
 
+#if defined(_WIN32)
+// Lean: the full <windows.h> would pull in the old <winsock.h>, which clashes
+// with the <winsock2.h> of the public header.
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#else
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
 #include <cstddef>
 #include <cstring>
@@ -17,17 +26,8 @@ namespace zintu::test {
 
 class GuardPage {
 public:
-  GuardPage() : page_(static_cast<std::size_t>(sysconf(_SC_PAGESIZE))) {
-    void *m = mmap(nullptr, 2 * page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (m == MAP_FAILED) {
-      throw std::runtime_error("mmap failed");
-    }
-    base_ = static_cast<char *>(m);
-    if (mprotect(base_ + page_, page_, PROT_NONE) != 0) {
-      throw std::runtime_error("mprotect failed");
-    }
-  }
-  ~GuardPage() { munmap(base_, 2 * page_); }
+  GuardPage() : page_(page_size()), base_(map_two_pages(page_)) {}
+  ~GuardPage() { unmap(base_, 2 * page_); }
   GuardPage(const GuardPage &) = delete;
   GuardPage &operator=(const GuardPage &) = delete;
 
@@ -44,8 +44,51 @@ public:
   const char *place(const std::string &bytes) { return place(bytes.data(), bytes.size()); }
 
 private:
+#if defined(_WIN32)
+  static std::size_t page_size() {
+    SYSTEM_INFO info;
+    GetSystemInfo(&info);
+    return info.dwPageSize;
+  }
+  // Two committed pages, the second inaccessible.
+  static char *map_two_pages(std::size_t page) {
+    void *m = VirtualAlloc(nullptr, 2 * page, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+    if (m == nullptr) {
+      throw std::runtime_error("VirtualAlloc failed");
+    }
+    char *base = static_cast<char *>(m);
+    DWORD previous;
+    if (VirtualProtect(base + page, page, PAGE_NOACCESS, &previous) == 0) {
+      throw std::runtime_error("VirtualProtect failed");
+    }
+    return base;
+  }
+  static void unmap(char *base, std::size_t) {
+    VirtualFree(base, 0, MEM_RELEASE);
+  }
+#else
+  static std::size_t page_size() {
+    return static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  }
+  // Two pages, the second inaccessible.
+  static char *map_two_pages(std::size_t page) {
+    void *m = mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (m == MAP_FAILED) {
+      throw std::runtime_error("mmap failed");
+    }
+    char *base = static_cast<char *>(m);
+    if (mprotect(base + page, page, PROT_NONE) != 0) {
+      throw std::runtime_error("mprotect failed");
+    }
+    return base;
+  }
+  static void unmap(char *base, std::size_t length) {
+    munmap(base, length);
+  }
+#endif
+
   std::size_t page_;
-  char *base_ = nullptr;
+  char *base_;
 };
 
 } // namespace zintu::test

@@ -2,21 +2,87 @@
 // SPDX-License-Identifier: MIT
 // White space is the locale's to decide, but only below 0x80. The fixture
 // builds, at test time, an ISO-8859-1 locale whose white space also holds
-// 0x1f, 0x85 (NEL) and 0xa0 (no-break space).
+// 0x1f, 0x85 (NEL) and 0xa0 (no-break space). Windows has no localedef; there
+// a code page of its own that classes high bytes as white space stands in.
 #include <gtest/gtest.h>
 #include <zintu/net.h>
+
+#include <cctype>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#if defined(_WIN32)
+
+#include <vector>
+
+namespace {
+
+// Windows has no localedef, so its own code pages stand in: code page 1252
+// (Western European) is on every Windows and classes bytes above 0x7f too.
+class CodePage1252 : public testing::Test {
+protected:
+  void SetUp() override {
+    previous_ = std::setlocale(LC_CTYPE, nullptr);
+    if (std::setlocale(LC_CTYPE, ".1252") == nullptr &&
+        std::setlocale(LC_CTYPE, "English_United States.1252") == nullptr) {
+      GTEST_SKIP() << "code page 1252 is not available";
+    }
+    restore_ = true;
+  }
+  void TearDown() override {
+    if (restore_) {
+      std::setlocale(LC_CTYPE, previous_.c_str());
+    }
+  }
+
+  std::string previous_;
+  bool restore_ = false;
+};
+
+TEST_F(CodePage1252, HighWhiteSpaceNeverEndsAnAddress) {
+  std::vector<int> high_space;
+  for (int c = 0x80; c <= 0xff; ++c) {
+    if (std::isspace(c)) {
+      high_space.push_back(c);
+    }
+  }
+  if (high_space.empty()) {
+    GTEST_SKIP() << "code page 1252 classes no byte of 0x80 or above as white space here";
+  }
+  struct in_addr a;
+  for (int c : high_space) {
+    const std::string byte(1, static_cast<char>(c));
+    EXPECT_EQ(zintu_net_aton(("1.2.3.4" + byte).c_str(), &a), 0) << "byte " << c;
+    EXPECT_EQ(zintu_net_aton(("127.1" + byte + "rest").c_str(), &a), 0) << "byte " << c;
+  }
+  EXPECT_EQ(zintu_net_aton("1.2.3.4\t", &a), 1);
+  EXPECT_EQ(zintu_net_aton("127.1 rest", &a), 1);
+  std::printf("white space of 0x80 and above in code page 1252: %zu bytes, first 0x%02x\n",
+              high_space.size(), static_cast<unsigned>(high_space.front()));
+}
+
+// The tests below build a locale with localedef, which Windows lacks.
+TEST(WideWhiteSpaceLocale, HighBytesNeverEndAnAddress) {
+  GTEST_SKIP() << "needs localedef, which Windows lacks; CodePage1252 covers high bytes here";
+}
+
+TEST(WideWhiteSpaceLocale, LowBytesFollowTheLocale) {
+  GTEST_SKIP() << "needs localedef to make a byte below 0x80 white space; no Windows locale does";
+}
+
+} // namespace
+
+#else
 
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cctype>
-#include <clocale>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <string>
 
 extern char **environ;
 
@@ -106,3 +172,5 @@ TEST_F(WideWhiteSpaceLocale, LowBytesFollowTheLocale) {
 }
 
 } // namespace
+
+#endif

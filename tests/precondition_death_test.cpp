@@ -7,10 +7,19 @@
 namespace {
 
 TEST(PreconditionDeathTest, NullTextEndsTheProcessNamingRoutineAndExpression) {
-  struct in_addr a;
-  const char *volatile text = nullptr;
-  EXPECT_DEATH(zintu_net_aton(text, &a),
-               "zninetaton\\.cpp:[0-9]+: zintu_net_aton: .*cp != \\(\\(void \\*\\)0\\)");
+  // Each C library orders its report its own way (glibc: file, line,
+  // function, expression; musl: expression, file, function, line; Windows:
+  // its message, which names function and expression, then file and line),
+  // and GoogleTest's simple regular expressions on Windows have no
+  // alternation or groups. So each piece is matched on its own, in a pattern
+  // both regular expression flavours read alike.
+  const char *const pieces[] = {"zintu_net_aton", "cp != \\(\\(void \\*\\)0\\)",
+                                "zninetaton\\.cpp"};
+  for (const char *piece : pieces) {
+    struct in_addr a;
+    const char *volatile text = nullptr;
+    EXPECT_DEATH(zintu_net_aton(text, &a), piece);
+  }
 }
 
 } // namespace

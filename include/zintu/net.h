@@ -6,9 +6,31 @@
 #ifndef ZINTU_NET_H
 #define ZINTU_NET_H
 
-#include <netinet/in.h> /* struct in_addr */
+/* struct in_addr. On Windows this brings in <windows.h>, so include this
+ * header (or <winsock2.h>) before any direct include of <windows.h>. */
+#if defined(_WIN32)
+#include <winsock2.h>
+#else
+#include <netinet/in.h>
+#endif
 
-#if defined(__GNUC__) || defined(__clang__)
+/*
+ * ZINTU_API marks the routine for export. On Windows it exports while the
+ * DLL is built (ZINTU_BUILDING_DLL, defined by the library's own build) and
+ * imports for programs using the DLL; with the static library, users define
+ * ZINTU_STATIC (the CMake target and the pkg-config file do) and it marks
+ * nothing. Elsewhere it keeps the routine visible in a library built with
+ * hidden visibility.
+ */
+#if defined(_WIN32) || defined(__CYGWIN__)
+#if defined(ZINTU_STATIC)
+#define ZINTU_API
+#elif defined(ZINTU_BUILDING_DLL)
+#define ZINTU_API __declspec(dllexport)
+#else
+#define ZINTU_API __declspec(dllimport)
+#endif
+#elif defined(__GNUC__) || defined(__clang__)
 #define ZINTU_API __attribute__((visibility("default")))
 #else
 #define ZINTU_API

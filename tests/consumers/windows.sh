@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The zintu authors
+# SPDX-License-Identifier: MIT
+# Builds zintu for Windows x86-64 with MinGW-w64, installs it into a scratch
+# prefix, checks what landed (for the DLL: it exports zintu_net_aton alone and
+# needs no MinGW runtime DLL), then builds the find_package consumers against
+# it and runs them under wine.
+#
+#   tests/consumers/windows.sh shared|static [WORKDIR]
+set -euo pipefail
+
+kind=${1:?usage: windows.sh shared|static [WORKDIR]}
+case $kind in
+shared) shared=ON ;;
+static) shared=OFF ;;
+*)
+  echo "windows.sh: kind must be shared or static" >&2
+  exit 2
+  ;;
+esac
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source_dir=$(cd "$here/../.." && pwd)
+toolchain=$source_dir/cmake/toolchains/x86_64-w64-mingw32.cmake
+work=${2:-$source_dir/build/consumers-windows-$kind}
+rm -rf "$work"
+mkdir -p "$work"
+work=$(cd "$work" && pwd)
+prefix=$work/prefix
+jobs=$(nproc 2>/dev/null || echo 2)
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+echo "-- building and installing the $kind library for Windows into $prefix"
+cmake -S "$source_dir" -B "$work/zintu" --toolchain "$toolchain" -DCMAKE_BUILD_TYPE=Release \
+  -DBUILD_SHARED_LIBS=$shared -DZINTU_BUILD_TESTS=OFF -DZINTU_BUILD_EXAMPLES=OFF \
+  -DZINTU_WARNINGS_AS_ERRORS=ON >/dev/null
+cmake --build "$work/zintu" -j "$jobs" >/dev/null
+cmake --install "$work/zintu" --prefix "$prefix" >/dev/null
+
+[[ -f $prefix/include/zintu/net.h ]] || fail "header not installed"
+[[ -f $prefix/lib/cmake/zintu/zintuConfig.cmake ]] || fail "zintuConfig.cmake not installed"
+cflags=$(sed -n 's/^Cflags: //p' "$prefix/lib/pkgconfig/zintu.pc")
+if [[ $kind == shared ]]; then
+  dll=$prefix/bin/libzintu.dll
+  [[ -f $dll ]] || fail "libzintu.dll not installed in bin"
+  [[ -f $prefix/lib/libzintu.dll.a ]] || fail "import library libzintu.dll.a missing"
+  [[ $cflags != *ZINTU_STATIC* ]] || fail "zintu.pc marks the DLL build static: $cflags"
+  # The names listed after objdump's "[Ordinal/Name Pointer] Table" line.
+  exported=$(x86_64-w64-mingw32-objdump -p "$dll" |
+    sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/s/^\s*\[ *[0-9]*\] //p' | sort | tr '\n' ' ')
+  [[ $exported == "zintu_net_aton " ]] || fail "DLL exports: $exported"
+  imported=$(x86_64-w64-mingw32-objdump -p "$dll" | sed -n 's/^\s*DLL Name: //p' | sort | tr '\n' ' ')
+  [[ $imported == "KERNEL32.dll msvcrt.dll " ]] || fail "DLL imports from: $imported"
+  echo "-- libzintu.dll exports: $exported; imports from: $imported"
+else
+  [[ -f $prefix/lib/libzintu.a ]] || fail "libzintu.a missing"
+  [[ $cflags == *-DZINTU_STATIC* ]] || fail "zintu.pc lacks -DZINTU_STATIC: $cflags"
+  echo "-- libzintu.a; zintu.pc Cflags: $cflags"
+fi
+
+echo "-- find_package consumer, run under wine"
+cmake -S "$here/find-package" -B "$work/find-package" --toolchain "$toolchain" \
+  -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+cmake --build "$work/find-package" -j "$jobs" >/dev/null
+# Wine looks for DLLs on WINEPATH, in its own path syntax; / is drive Z:.
+WINEPATH="Z:${prefix//\//\\}\\bin" ctest --test-dir "$work/find-package" --output-on-failure
+
+echo "-- Windows $kind: install and consumers all passed"
