@@ -12,11 +12,14 @@ set(CMAKE_C_COMPILER ${ZINTU_CROSS_TRIPLE}-gcc)
 set(CMAKE_CXX_COMPILER ${ZINTU_CROSS_TRIPLE}-g++)
 
 # Libraries and headers come from the target's tree; programs from the host.
+# Packages may also come from a prefix given in CMAKE_PREFIX_PATH, so that a
+# project built with these files finds a zintu installed for the target
+# anywhere.
 set(CMAKE_FIND_ROOT_PATH /usr/${ZINTU_CROSS_TRIPLE})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
 
 if(ZINTU_CROSS_QEMU)
   # qemu-user looks for the target's loader and libraries under -L first; the
