@@ -7,7 +7,8 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 build=build/musl
-# Debian's musl-tools puts musl's libc.a beside the gcc specs musl-gcc uses.
+# Debian's musl-tools keeps musl's libc.a in a directory named after the
+# target, x86_64-linux-musl on this host.
 musl_libc=${MUSL_LIBC:-/usr/lib/$(gcc -dumpmachine | sed 's/-gnu$/-musl/')/libc.a}
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
