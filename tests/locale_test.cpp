@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 // White space is the locale's to decide, but only below 0x80. The fixture
 // builds, at test time, an ISO-8859-1 locale whose white space also holds
-// 0x1f, 0x85 (NEL) and 0xa0 (no-break space). Windows has no localedef; there
-// a code page of its own that classes high bytes as white space stands in.
+// 0x1f, 0x85 (NEL) and 0xa0 (no-break space). The host's localedef writes
+// it, so it is told the byte order of the program that loads it: under an
+// emulator the two differ. Windows has no localedef; there a code page of its
+// own that classes high bytes as white space stands in.
 #include <gtest/gtest.h>
 #include <zintu/net.h>
 
@@ -81,6 +83,8 @@ TEST(WideWhiteSpaceLocale, LowBytesFollowTheLocale) {
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -89,6 +93,13 @@ extern char **environ;
 namespace {
 
 namespace fs = std::filesystem;
+
+const char *byte_order_option() {
+  const std::uint16_t one = 1;
+  unsigned char first;
+  std::memcpy(&first, &one, 1);
+  return first == 1 ? "--little-endian" : "--big-endian";
+}
 
 constexpr const char *ctype_source = R"(LC_CTYPE
 upper <U0041>..<U005A>
@@ -115,8 +126,8 @@ protected:
     // little; whether the locale loads below is what counts.
     const std::string out = (dir_ / "zintu_test").string();
     const std::string input = source.string();
-    const char *argv[] = {"localedef", "-c",          "-f",        "ISO-8859-1",
-                          "-i",        input.c_str(), out.c_str(), nullptr};
+    const char *argv[] = {"localedef", byte_order_option(), "-c",        "-f",   "ISO-8859-1",
+                          "-i",        input.c_str(),       out.c_str(), nullptr};
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
     posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
