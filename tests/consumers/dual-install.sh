@@ -11,17 +11,9 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source_dir=$(cd "$here/../.." && pwd)
-work=${1:-$source_dir/build/consumers-dual}
-rm -rf "$work"
-mkdir -p "$work"
-work=$(cd "$work" && pwd)
-jobs=$(nproc 2>/dev/null || echo 2)
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# shellcheck source=tests/scratch.sh
+. "$here/../scratch.sh"
+work=$(scratch "${1:-$source_dir/build/consumers-dual}")
 
 for kind in shared static; do
   [[ $kind == shared ]] && shared=ON || shared=OFF

@@ -10,17 +10,9 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source_dir=$(cd "$here/../.." && pwd)
-work=${1:-$source_dir/build/consumers-guest}
-rm -rf "$work"
-mkdir -p "$work"
-work=$(cd "$work" && pwd)
-jobs=$(nproc 2>/dev/null || echo 2)
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# shellcheck source=tests/scratch.sh
+. "$here/../scratch.sh"
+work=$(scratch "${1:-$source_dir/build/consumers-guest}")
 
 # guest NAME ARGS...: configures, builds and installs the parent with ARGS;
 # prints the installed files, relative to the prefix, one a line.

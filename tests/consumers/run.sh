@@ -9,30 +9,15 @@
 set -euo pipefail
 
 kind=${1:?usage: run.sh shared|static [WORKDIR]}
-case $kind in
-shared) shared=ON ;;
-static) shared=OFF ;;
-*)
-  echo "run.sh: kind must be shared or static" >&2
-  exit 2
-  ;;
-esac
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source_dir=$(cd "$here/../.." && pwd)
-work=${2:-$source_dir/build/consumers-$kind}
-rm -rf "$work"
-mkdir -p "$work"
-work=$(cd "$work" && pwd)
+# shellcheck source=tests/scratch.sh
+. "$here/../scratch.sh"
+shared=$(shared_switch "$kind")
+work=$(scratch "${2:-$source_dir/build/consumers-$kind}")
 prefix=$work/prefix
-jobs=$(nproc 2>/dev/null || echo 2)
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 echo "-- building and installing the $kind library into $prefix"
-cmake -S "$source_dir" -B "$work/zintu" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=$shared \
+cmake -S "$source_dir" -B "$work/zintu" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS="$shared" \
   -DZINTU_BUILD_TESTS=OFF -DZINTU_BUILD_EXAMPLES=OFF -DZINTU_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$work/zintu" -j "$jobs" >/dev/null
 cmake --install "$work/zintu" --prefix "$prefix" >/dev/null
@@ -84,7 +69,7 @@ ctest --test-dir "$work/find-package" --output-on-failure
 
 echo "-- add_subdirectory consumer"
 cmake -S "$here/add-subdirectory" -B "$work/add-subdirectory" -DZINTU_SOURCE_DIR="$source_dir" \
-  -DBUILD_SHARED_LIBS=$shared >/dev/null
+  -DBUILD_SHARED_LIBS="$shared" >/dev/null
 cmake --build "$work/add-subdirectory" -j "$jobs" >/dev/null
 ctest --test-dir "$work/add-subdirectory" --output-on-failure
 

@@ -10,32 +10,17 @@
 set -euo pipefail
 
 kind=${1:?usage: windows.sh shared|static [WORKDIR]}
-case $kind in
-shared) shared=ON ;;
-static) shared=OFF ;;
-*)
-  echo "windows.sh: kind must be shared or static" >&2
-  exit 2
-  ;;
-esac
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source_dir=$(cd "$here/../.." && pwd)
+# shellcheck source=tests/scratch.sh
+. "$here/../scratch.sh"
+shared=$(shared_switch "$kind")
 toolchain=$source_dir/cmake/toolchains/x86_64-w64-mingw32.cmake
-work=${2:-$source_dir/build/consumers-windows-$kind}
-rm -rf "$work"
-mkdir -p "$work"
-work=$(cd "$work" && pwd)
+work=$(scratch "${2:-$source_dir/build/consumers-windows-$kind}")
 prefix=$work/prefix
-jobs=$(nproc 2>/dev/null || echo 2)
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 echo "-- building and installing the $kind library for Windows into $prefix"
 cmake -S "$source_dir" -B "$work/zintu" --toolchain "$toolchain" -DCMAKE_BUILD_TYPE=Release \
-  -DBUILD_SHARED_LIBS=$shared -DZINTU_BUILD_TESTS=OFF -DZINTU_BUILD_EXAMPLES=OFF \
+  -DBUILD_SHARED_LIBS="$shared" -DZINTU_BUILD_TESTS=OFF -DZINTU_BUILD_EXAMPLES=OFF \
   -DZINTU_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$work/zintu" -j "$jobs" >/dev/null
 cmake --install "$work/zintu" --prefix "$prefix" >/dev/null

@@ -11,16 +11,9 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source_dir=$(cd "$here/../.." && pwd)
-work=${1:-$source_dir/build/distcheck}
-rm -rf "$work"
-mkdir -p "$work"
-work=$(cd "$work" && pwd)
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# shellcheck source=tests/scratch.sh
+. "$here/../scratch.sh"
+work=$(scratch "${1:-$source_dir/build/distcheck}")
 
 for copy in first second; do
   cmake -S "$source_dir" -B "$work/$copy" -DBUILD_TESTING=OFF -DZINTU_BUILD_EXAMPLES=OFF >/dev/null

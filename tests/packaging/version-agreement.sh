@@ -10,17 +10,10 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source_dir=$(cd "$here/../.." && pwd)
-work=${1:-$source_dir/build/version-agreement}
-rm -rf "$work"
-mkdir -p "$work"
-work=$(cd "$work" && pwd)
+# shellcheck source=tests/scratch.sh
+. "$here/../scratch.sh"
+work=$(scratch "${1:-$source_dir/build/version-agreement}")
 prefix=$work/prefix
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 cmake -S "$source_dir" -B "$work/build" -DBUILD_TESTING=OFF -DZINTU_BUILD_EXAMPLES=OFF \
   -DCMAKE_INSTALL_LIBDIR=lib >/dev/null

@@ -9,16 +9,9 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source_dir=$(cd "$here/../.." && pwd)
-work=${1:-$source_dir/build/without-googletest}
-rm -rf "$work"
-mkdir -p "$work"
-jobs=$(nproc 2>/dev/null || echo 2)
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# shellcheck source=tests/scratch.sh
+. "$here/../scratch.sh"
+work=$(scratch "${1:-$source_dir/build/without-googletest}")
 
 cmake -S "$source_dir" -B "$work/off" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DBUILD_TESTING=OFF \
   -DZINTU_WARNINGS_AS_ERRORS=ON >"$work/off.log" 2>&1 ||
