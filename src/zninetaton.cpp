@@ -5,6 +5,11 @@
 // One pass, left to right, one byte at a time: every byte is read once and
 // nothing past the byte that ends or breaks the address is ever touched, so
 // the text may end right at the edge of readable memory.
+//
+// Two readers share that pass. The dotted-decimal one, tried first, takes
+// the common form (decimal parts of one to three digits) with one branch a
+// byte, the loop's exit. When it meets anything else it hands what it has
+// read, as values, to the general reader, which goes on from the same byte.
 
 #include "zintu/net.h"
 
@@ -43,7 +48,7 @@ struct HexTable {
     }
   }
 };
-constexpr HexTable hex_digit;
+constexpr HexTable hex_digit; // 256 bytes
 
 inline bool is_white_space(unsigned c) {
   return c < 0x80 && std::isspace(static_cast<int>(c));
@@ -78,39 +83,46 @@ ZINTU_NOINLINE int accept_if_white_space(unsigned c, std::uint32_t address, stru
   return 1;
 }
 
-} // namespace
+// c ended the last part: checks the part against the room left for it, then
+// the byte itself. Both only fail, so their order is not seen.
+inline int finish(unsigned c, std::uint32_t completed, unsigned count, std::uint64_t value,
+                  struct in_addr *dst) {
+  if (value > last_part_max[count]) {
+    return 0;
+  }
+  const auto address =
+      static_cast<std::uint32_t>(static_cast<std::uint64_t>(completed) << (32 - 8 * count) | value);
+  if (c != 0) {
+    return accept_if_white_space(c, address, dst);
+  }
+  if (dst != nullptr) {
+    store(dst, address);
+  }
+  return 1;
+}
 
-extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
-  ZINTU_REQUIRE(cp != ((void *)0), "zintu_net_aton");
+// Where the general reader takes over from the dotted-decimal one.
+enum class Resume {
+  after_zero, // a part's leading "0" was read; c is the byte after it
+  decimal,    // inside a decimal part worth `value`; c is its next digit
+};
 
-  const unsigned char *p = reinterpret_cast<const unsigned char *>(cp);
-  std::uint32_t completed = 0; // parts closed by a dot, first in the highest byte
-  unsigned count = 0;          // how many of them
-  std::uint64_t value;         // the part being read
-  unsigned c = *p;             // the current byte
-
+// The general reader: every base, any number of digits. It starts inside a
+// part, with c the first byte not yet taken into it, `count` parts completed
+// before it (first in the highest byte of `completed`).
+ZINTU_NOINLINE int read_general(const unsigned char *p, unsigned c, Resume at, std::uint64_t value,
+                                std::uint32_t completed, unsigned count, struct in_addr *dst) {
   for (;;) {
-    unsigned d = decimal_value(c);
-    if (ZINTU_LIKELY(d - 1 <= 8)) {
-      // Decimal. Dotted-decimal parts have one to three digits, so those
-      // steps are written out: each gets a branch of its own, which the
-      // processor predicts better than one loop exit shared by all.
-      value = d;
-      if ((d = decimal_value(c = *++p)) <= 9) {
+    unsigned d;
+    if (at == Resume::decimal) {
+      while ((d = decimal_value(c)) <= 9) {
         value = value * 10 + d;
-        if ((d = decimal_value(c = *++p)) <= 9) {
-          value = value * 10 + d;
-          while ((d = decimal_value(c = *++p)) <= 9) {
-            value = value * 10 + d;
-            if (value > part_max) {
-              return 0;
-            }
-          }
+        if (value > part_max) {
+          return 0;
         }
+        c = *++p;
       }
-    } else if (d != 0) {
-      return 0; // every part starts with a decimal digit
-    } else if (((c = *++p) | 0x20u) == 'x') {
+    } else if ((c | 0x20u) == 'x') {
       value = 0;
       const unsigned char *digits = p + 1;
       while ((d = hex_digit.value[c = *++p]) != not_hex) {
@@ -138,29 +150,197 @@ extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
       }
     }
 
-    if (ZINTU_UNLIKELY(c != '.')) {
-      break;
+    if (c != '.') {
+      return finish(c, completed, count, value, dst);
     }
-    if (ZINTU_UNLIKELY(count == 3 || value > 0xff)) {
+    if (count == 3 || value > 0xff) {
       return 0;
     }
     completed = completed << 8 | static_cast<std::uint32_t>(value);
     ++count;
-    c = *++p;
-  }
 
-  // c ended the last part. Its limits are checked before the byte itself;
-  // both only fail, so the order is not seen.
-  if (value > last_part_max[count]) {
+    // The next part, which must start with a digit.
+    d = decimal_value(c = *++p);
+    if (d > 9) {
+      return 0;
+    }
+    if (d == 0) {
+      at = Resume::after_zero;
+      c = *++p;
+    } else {
+      at = Resume::decimal;
+      value = 0;
+    }
+  }
+}
+
+// The automaton of the dotted-decimal reader. Its states, at bit offsets
+// 0, 6, ..., 54 of a 64-bit row:
+enum DottedState : unsigned {
+  part_start, // nothing of the part read yet
+  zero,       // "0"
+  one,        // "1"
+  two,        // "2"
+  big_one,    // "3" to "9"
+  low_two,    // "10" to "24": any third digit keeps it at most 255
+  edge_two,   // "25"
+  big_two,    // "26" to "99": any third digit takes it past 255
+  low_three,  // "100" to "255"
+  big_three,  // "256" to "999": fine as the last part of fewer than four
+  states,
+  // Exits, which no state's offset reaches:
+  refuse = 60,        // the text is no address (a byte that cannot start a part, or
+                      // a dot after a part above 255)
+  leave_at_zero = 61, // a digit or "x" after a leading "0": octal or hexadecimal
+  leave_long = 62,    // a fourth digit
+  part_end = 63,      // any other byte after a digit: the end, or what breaks it
+};
+constexpr unsigned state_bits = 6;
+constexpr unsigned exit_min = refuse;
+constexpr unsigned dot_flag_shift = 60; // the dot's row counts it above the fields
+
+constexpr unsigned dotted_next(unsigned state, unsigned c) {
+  const bool digit = c >= '0' && c <= '9';
+  const unsigned d = c - '0';
+  if (state == part_start) {
+    return !digit ? refuse : d == 0 ? zero : d == 1 ? one : d == 2 ? two : big_one;
+  }
+  if (c == '.') {
+    return state == big_three ? refuse : part_start;
+  }
+  if (state == zero) {
+    return digit || c == 'x' || c == 'X' ? leave_at_zero : part_end;
+  }
+  if (!digit) {
+    return part_end;
+  }
+  switch (state) {
+  case one:
+    return low_two;
+  case two:
+    return d <= 4 ? low_two : d == 5 ? edge_two : big_two;
+  case big_one:
+    return big_two;
+  case low_two:
+    return low_three;
+  case edge_two:
+    return d <= 5 ? low_three : big_three;
+  case big_two:
+    return big_three;
+  default: // three digits already
+    return leave_long;
+  }
+}
+
+// One row a byte: the next state from every state, each in the field at that
+// state's offset and given as its own offset (or as an exit), so the step is
+// a shift. 2 KiB.
+struct DottedTable {
+  std::uint64_t row[256];
+  constexpr DottedTable() : row() {
+    for (unsigned c = 0; c < 256; ++c) {
+      std::uint64_t r = c == '.' ? std::uint64_t{1} << dot_flag_shift : 0;
+      for (unsigned s = 0; s < states; ++s) {
+        const unsigned next = dotted_next(s, c);
+        r |= std::uint64_t{next < states ? next * state_bits : next} << (s * state_bits);
+      }
+      row[c] = r;
+    }
+  }
+};
+constexpr DottedTable dotted;
+
+// Index of the lowest set bit of a nonzero value below 2^16.
+inline unsigned lowest_bit(unsigned x) {
+#if defined(__GNUC__) || defined(__clang__)
+  return static_cast<unsigned>(__builtin_ctz(x));
+#else
+  unsigned n = 0;
+  while ((x & 1u) == 0) {
+    x >>= 1;
+    ++n;
+  }
+  return n;
+#endif
+}
+
+// Value of up to three decimal digits held one a nibble, most significant
+// first.
+inline std::uint32_t nibbles_value(std::uint64_t nibbles) {
+  const auto n = static_cast<std::uint32_t>(nibbles);
+  return (n & 0xf) + (n >> 4 & 0xf) * 10 + (n >> 8 & 0xf) * 100;
+}
+
+// The dotted-decimal reader.
+//
+// Validity is decided by the automaton above: the byte picks a row, the
+// current state says how far to shift it, and the low six bits are the next
+// state. That is one shift a byte on the dependent path, and the row's load
+// depends on the byte alone. The states track only the digits of the part
+// being read and whether it can still be at most 255, which a dot needs
+// (a completed part above 255 is refused at its dot). Dots are counted
+// beside it, from a flag in the dot's row: the fourth is refused at once.
+//
+// The bytes themselves are kept in one register, a nibble each ("0" to "9"
+// as 0 to 9, the dot as 0xe), below a dot nibble that stands for the text's
+// start; fifteen bytes at most, since a fourth digit or fifth part leaves the
+// loop. Only at the loop's exit are the parts' values worked out, from the
+// places of the dots among those nibbles.
+//
+// The loop's one branch is its exit, taken at the byte that ends or breaks
+// the text, or that the general reader must take over (a digit or "x" after
+// a leading "0", a fourth digit): it then gets the parts read so far and the
+// current byte, and nothing is read twice.
+int read_dotted_decimal(const unsigned char *p, struct in_addr *dst) {
+  std::uint64_t held = 0xe; // the nibbles read, last byte lowest
+  unsigned state = part_start * state_bits;
+  unsigned dots = 0;
+  unsigned next;
+  unsigned c;
+  for (;;) {
+    c = *p;
+    const std::uint64_t row = dotted.row[c];
+    next = static_cast<unsigned>(row >> state) & ((1u << state_bits) - 1);
+    dots += static_cast<unsigned>(row >> dot_flag_shift);
+    if (ZINTU_UNLIKELY(next >= exit_min || dots > 3)) {
+      break;
+    }
+    state = next;
+    held = held << 4 | (c & 0xf);
+    ++p;
+  }
+  if (next == refuse || dots > 3) {
     return 0;
   }
-  const auto address =
-      static_cast<std::uint32_t>(static_cast<std::uint64_t>(completed) << (32 - 8 * count) | value);
-  if (c != 0) {
-    return accept_if_white_space(c, address, dst);
+
+  // Each part is a run of digit nibbles with a dot nibble (the only nibble
+  // with both of its top bits set) just above it. Read them from the last.
+  std::uint64_t dot_bits = held & held << 1 & 0x8888888888888888u;
+  std::uint32_t completed = 0;
+  std::uint32_t value = 0;
+  for (unsigned i = 0; i <= dots; ++i) {
+    // The nearest dot's top bit is bit 4 * digits + 3.
+    const unsigned width = lowest_bit(static_cast<unsigned>(dot_bits & 0xffff)) - 3;
+    const std::uint32_t part = nibbles_value(held & ((std::uint64_t{1} << width) - 1));
+    if (i == 0) {
+      value = part;
+    } else {
+      completed |= part << (8 * (i - 1));
+    }
+    held >>= width + 4;
+    dot_bits >>= width + 4;
   }
-  if (dst != nullptr) {
-    store(dst, address);
+
+  if (next == part_end) {
+    return finish(c, completed, dots, value, dst);
   }
-  return 1;
+  return read_general(p, c, next == leave_long ? Resume::decimal : Resume::after_zero, value,
+                      completed, dots, dst);
+}
+
+} // namespace
+
+extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
+  ZINTU_REQUIRE(cp != ((void *)0), "zintu_net_aton");
+  return read_dotted_decimal(reinterpret_cast<const unsigned char *>(cp), dst);
 }
