@@ -101,20 +101,16 @@ inline int finish(unsigned c, std::uint32_t completed, unsigned count, std::uint
   return 1;
 }
 
-// Where the general reader takes over from the dotted-decimal one.
-enum class Resume {
-  after_zero, // a part's leading "0" was read; c is the byte after it
-  decimal,    // inside a decimal part worth `value`; c is its next digit
-};
-
 // The general reader: every base, any number of digits. It starts inside a
-// part, with c the first byte not yet taken into it, `count` parts completed
-// before it (first in the highest byte of `completed`).
-ZINTU_NOINLINE int read_general(const unsigned char *p, unsigned c, Resume at, std::uint64_t value,
+// part, with c the first byte not yet taken into it and `count` parts
+// completed before it (first in the highest byte of `completed`). A value of
+// 0 means only the part's leading "0" has been read; otherwise the part is
+// decimal and worth `value` so far.
+ZINTU_NOINLINE int read_general(const unsigned char *p, unsigned c, std::uint64_t value,
                                 std::uint32_t completed, unsigned count, struct in_addr *dst) {
   for (;;) {
     unsigned d;
-    if (at == Resume::decimal) {
+    if (value != 0) {
       while ((d = decimal_value(c)) <= 9) {
         value = value * 10 + d;
         if (value > part_max) {
@@ -123,7 +119,6 @@ ZINTU_NOINLINE int read_general(const unsigned char *p, unsigned c, Resume at, s
         c = *++p;
       }
     } else if ((c | 0x20u) == 'x') {
-      value = 0;
       const unsigned char *digits = p + 1;
       while ((d = hex_digit.value[c = *++p]) != not_hex) {
         value = value << 4 | d;
@@ -137,7 +132,6 @@ ZINTU_NOINLINE int read_general(const unsigned char *p, unsigned c, Resume at, s
       }
     } else {
       // The leading "0" was the part's first octal digit.
-      value = 0;
       while ((d = decimal_value(c)) <= 7) {
         value = value * 8 + d;
         if (value > part_max) {
@@ -160,22 +154,16 @@ ZINTU_NOINLINE int read_general(const unsigned char *p, unsigned c, Resume at, s
     ++count;
 
     // The next part, which must start with a digit.
-    d = decimal_value(c = *++p);
-    if (d > 9) {
+    value = decimal_value(c = *++p);
+    if (value > 9) {
       return 0;
     }
-    if (d == 0) {
-      at = Resume::after_zero;
-      c = *++p;
-    } else {
-      at = Resume::decimal;
-      value = 0;
-    }
+    c = *++p;
   }
 }
 
 // The automaton of the dotted-decimal reader. Its states, at bit offsets
-// 0, 6, ..., 54 of a 64-bit row:
+// 0, 7, ..., 56 of a 64-bit row:
 enum DottedState : unsigned {
   part_start, // nothing of the part read yet
   zero,       // "0"
@@ -186,18 +174,16 @@ enum DottedState : unsigned {
   edge_two,   // "25"
   big_two,    // "26" to "99": any third digit takes it past 255
   low_three,  // "100" to "255"
-  big_three,  // "256" to "999": fine as the last part of fewer than four
   states,
-  // Exits, which no state's offset reaches:
-  refuse = 60,        // the text is no address (a byte that cannot start a part, or
-                      // a dot after a part above 255)
-  leave_at_zero = 61, // a digit or "x" after a leading "0": octal or hexadecimal
-  leave_long = 62,    // a fourth digit
-  part_end = 63,      // any other byte after a digit: the end, or what breaks it
+  // Exits, the field values with bit 6 set, which no state's offset has:
+  refuse = 64,        // the text is no address: a part cannot start with this byte
+  leave_at_zero = 65, // a digit or "x" after a leading "0": octal or hexadecimal
+  leave_long = 66,    // a fourth digit, or a third that takes the part past 255
+  part_end = 67,      // any other byte after a digit: the end, or what breaks it
 };
-constexpr unsigned state_bits = 6;
-constexpr unsigned exit_min = refuse;
-constexpr unsigned dot_flag_shift = 60; // the dot's row counts it above the fields
+constexpr unsigned state_bits = 7;
+constexpr std::uint64_t exit_bit = 64;
+constexpr unsigned dot_flag_shift = 63; // the dot's row counts it above the fields
 
 constexpr unsigned dotted_next(unsigned state, unsigned c) {
   const bool digit = c >= '0' && c <= '9';
@@ -206,7 +192,7 @@ constexpr unsigned dotted_next(unsigned state, unsigned c) {
     return !digit ? refuse : d == 0 ? zero : d == 1 ? one : d == 2 ? two : big_one;
   }
   if (c == '.') {
-    return state == big_three ? refuse : part_start;
+    return part_start;
   }
   if (state == zero) {
     return digit || c == 'x' || c == 'X' ? leave_at_zero : part_end;
@@ -224,10 +210,8 @@ constexpr unsigned dotted_next(unsigned state, unsigned c) {
   case low_two:
     return low_three;
   case edge_two:
-    return d <= 5 ? low_three : big_three;
-  case big_two:
-    return big_three;
-  default: // three digits already
+    return d <= 5 ? low_three : leave_long;
+  default: // big_two, low_three
     return leave_long;
   }
 }
@@ -292,50 +276,52 @@ inline std::uint32_t nibbles_value(std::uint64_t nibbles) {
 // a leading "0", a fourth digit): it then gets the parts read so far and the
 // current byte, and nothing is read twice.
 int read_dotted_decimal(const unsigned char *p, struct in_addr *dst) {
-  std::uint64_t held = 0xe; // the nibbles read, last byte lowest
-  unsigned state = part_start * state_bits;
+  std::uint64_t held = 0xe;                      // the nibbles read, last byte lowest
+  std::uint64_t state = part_start * state_bits; // higher fields above it
   unsigned dots = 0;
-  unsigned next;
   unsigned c;
   for (;;) {
     c = *p;
     const std::uint64_t row = dotted.row[c];
-    next = static_cast<unsigned>(row >> state) & ((1u << state_bits) - 1);
-    dots += static_cast<unsigned>(row >> dot_flag_shift);
-    if (ZINTU_UNLIKELY(next >= exit_min || dots > 3)) {
+    state = row >> (state & 63);
+    if (ZINTU_UNLIKELY((state & exit_bit) != 0)) {
       break;
     }
-    state = next;
+    dots += static_cast<unsigned>(row >> dot_flag_shift);
+    if (ZINTU_UNLIKELY(dots > 3)) {
+      break;
+    }
     held = held << 4 | (c & 0xf);
     ++p;
   }
+  const auto next = static_cast<unsigned>(state & ((1u << state_bits) - 1));
   if (next == refuse || dots > 3) {
     return 0;
   }
 
   // Each part is a run of digit nibbles with a dot nibble (the only nibble
-  // with both of its top bits set) just above it. Read them from the last.
+  // with both of its top bits set) just above it. Four are read, from the
+  // last, whatever the count: above the first part's dot all nibbles are 0,
+  // which reads as parts worth 0.
   std::uint64_t dot_bits = held & held << 1 & 0x8888888888888888u;
-  std::uint32_t completed = 0;
-  std::uint32_t value = 0;
-  for (unsigned i = 0; i <= dots; ++i) {
-    // The nearest dot's top bit is bit 4 * digits + 3.
-    const unsigned width = lowest_bit(static_cast<unsigned>(dot_bits & 0xffff)) - 3;
-    const std::uint32_t part = nibbles_value(held & ((std::uint64_t{1} << width) - 1));
-    if (i == 0) {
-      value = part;
-    } else {
-      completed |= part << (8 * (i - 1));
-    }
+  std::uint32_t parts[4];
+  for (auto &part : parts) {
+    // The nearest dot's top bit is bit 4 * digits + 3; past the first part's
+    // dot, bit 15 stands in for it.
+    const unsigned width = lowest_bit(static_cast<unsigned>(dot_bits & 0xffff) | 0x8000u) - 3;
+    const auto n = static_cast<std::uint32_t>(held & ((std::uint64_t{1} << width) - 1));
+    part = n - 6 * (n >> 4) - 60 * (n >> 8); // three nibbles as one decimal number
     held >>= width + 4;
     dot_bits >>= width + 4;
   }
+  const std::uint32_t value = parts[0];
+  const std::uint32_t completed = parts[1] | parts[2] << 8 | parts[3] << 16;
 
   if (next == part_end) {
     return finish(c, completed, dots, value, dst);
   }
-  return read_general(p, c, next == leave_long ? Resume::decimal : Resume::after_zero, value,
-                      completed, dots, dst);
+  // A leading "0" (value 0) or a fourth digit: the general reader goes on.
+  return read_general(p, c, value, completed, dots, dst);
 }
 
 } // namespace
