@@ -83,6 +83,12 @@ ZINTU_NOINLINE int accept_if_white_space(unsigned c, std::uint32_t address, stru
   return 1;
 }
 
+// Whether c, the byte after an address, is white space; out of line for the
+// same reason.
+ZINTU_NOINLINE bool ends_in_white_space(unsigned c) {
+  return is_white_space(c);
+}
+
 // c ended the last part: checks the part against the room left for it, then
 // the byte itself. Both only fail, so their order is not seen.
 inline int finish(unsigned c, std::uint32_t completed, unsigned count, std::uint64_t value,
@@ -183,7 +189,6 @@ enum DottedState : unsigned {
 };
 constexpr unsigned state_bits = 7;
 constexpr std::uint64_t exit_bit = 64;
-constexpr unsigned dot_flag_shift = 63; // the dot's row counts it above the fields
 
 constexpr unsigned dotted_next(unsigned state, unsigned c) {
   const bool digit = c >= '0' && c <= '9';
@@ -218,23 +223,36 @@ constexpr unsigned dotted_next(unsigned state, unsigned c) {
 
 // One row a byte: the next state from every state, each in the field at that
 // state's offset and given as its own offset (or as an exit), so the step is
-// a shift. 2 KiB.
-struct DottedTable {
-  std::uint64_t row[256];
-  constexpr DottedTable() : row() {
-    for (unsigned c = 0; c < 256; ++c) {
-      std::uint64_t r = c == '.' ? std::uint64_t{1} << dot_flag_shift : 0;
-      for (unsigned s = 0; s < states; ++s) {
-        const unsigned next = dotted_next(s, c);
-        r |= std::uint64_t{next < states ? next * state_bits : next} << (s * state_bits);
+// a shift. There is one such table for each number of dots read so far (0 to
+// 3), alike but for the dot's row in the last, where a fourth dot refuses
+// from every state; the count of dots is which table is in use. 8 KiB.
+constexpr unsigned most_dots = 3;
+struct DottedTables {
+  std::uint64_t row[most_dots + 1][256];
+  constexpr DottedTables() : row() {
+    for (unsigned dots = 0; dots <= most_dots; ++dots) {
+      for (unsigned c = 0; c < 256; ++c) {
+        std::uint64_t r = 0;
+        for (unsigned s = 0; s < states; ++s) {
+          const unsigned next = dots == most_dots && c == '.' ? refuse : dotted_next(s, c);
+          r |= std::uint64_t{next < states ? next * state_bits : next} << (s * state_bits);
+        }
+        row[dots][c] = r;
       }
-      row[c] = r;
     }
   }
 };
-constexpr DottedTable dotted;
+constexpr DottedTables dotted;
 
-// Index of the lowest set bit of a nonzero value below 2^16.
+// How far the dot moves the table pointer on, in bytes: to the next table.
+// Every other byte leaves it. 2 KiB.
+struct DotSteps {
+  std::uintptr_t step[256];
+  constexpr DotSteps() : step() { step['.'] = sizeof dotted.row[0]; }
+};
+constexpr DotSteps dot_step;
+
+// Index of the lowest set bit of a nonzero value.
 inline unsigned lowest_bit(unsigned x) {
 #if defined(__GNUC__) || defined(__clang__)
   return static_cast<unsigned>(__builtin_ctz(x));
@@ -248,79 +266,94 @@ inline unsigned lowest_bit(unsigned x) {
 #endif
 }
 
-// Value of up to three decimal digits held one a nibble, most significant
-// first.
-inline std::uint32_t nibbles_value(std::uint64_t nibbles) {
-  const auto n = static_cast<std::uint32_t>(nibbles);
-  return (n & 0xf) + (n >> 4 & 0xf) * 10 + (n >> 8 & 0xf) * 100;
-}
-
 // The dotted-decimal reader.
 //
 // Validity is decided by the automaton above: the byte picks a row, the
-// current state says how far to shift it, and the low six bits are the next
-// state. That is one shift a byte on the dependent path, and the row's load
-// depends on the byte alone. The states track only the digits of the part
-// being read and whether it can still be at most 255, which a dot needs
-// (a completed part above 255 is refused at its dot). Dots are counted
-// beside it, from a flag in the dot's row: the fourth is refused at once.
+// current state says how far to shift it, and the low seven bits are the
+// next state. That is one shift a byte on the dependent path, and the row's
+// load depends on the bytes alone. The states track the digits of the part
+// being read and whether it can still be at most 255, which a dot needs (a
+// completed part above 255 is refused at its dot); the count of dots picks
+// the table, so the fourth dot is refused at once too.
 //
-// The bytes themselves are kept in one register, a nibble each ("0" to "9"
-// as 0 to 9, the dot as 0xe), below a dot nibble that stands for the text's
-// start; fifteen bytes at most, since a fourth digit or fifth part leaves the
-// loop. Only at the loop's exit are the parts' values worked out, from the
-// places of the dots among those nibbles.
+// The bytes themselves are kept in one register, four bits a byte: each byte
+// read is XORed in after a shift by four, over a start value that reads as a
+// dot, so every part has a dot above it. Digits ("0x30" to "0x39") and dots
+// (0x2e) differ in their low nibble's top two bits, both set only for a dot,
+// and the high nibbles that land on the neighbour's low bits are undone when
+// a part is read. Fifteen bytes at most: a fourth digit or a fourth dot
+// leaves the loop. Only after the loop are the parts' values worked out,
+// from the places of the dots among those nibbles.
 //
 // The loop's one branch is its exit, taken at the byte that ends or breaks
 // the text, or that the general reader must take over (a digit or "x" after
-// a leading "0", a fourth digit): it then gets the parts read so far and the
-// current byte, and nothing is read twice.
+// a leading "0", a digit that would make a part too long or, as a third
+// digit, above 255): it then gets the parts read so far and the current byte,
+// and nothing is read twice.
 int read_dotted_decimal(const unsigned char *p, struct in_addr *dst) {
-  std::uint64_t held = 0xe;                      // the nibbles read, last byte lowest
-  std::uint64_t state = part_start * state_bits; // higher fields above it
-  unsigned dots = 0;
+  const std::uint64_t *rows = dotted.row[0];
+  std::uint64_t held = 0xe;                      // the bytes read, last lowest
+  std::uint64_t state = part_start * state_bits; // with higher fields above it
   unsigned c;
   for (;;) {
     c = *p;
-    const std::uint64_t row = dotted.row[c];
-    state = row >> (state & 63);
+    state = rows[c] >> (state & 63);
     if (ZINTU_UNLIKELY((state & exit_bit) != 0)) {
       break;
     }
-    dots += static_cast<unsigned>(row >> dot_flag_shift);
-    if (ZINTU_UNLIKELY(dots > 3)) {
-      break;
-    }
-    held = held << 4 | (c & 0xf);
+    rows = reinterpret_cast<const std::uint64_t *>(reinterpret_cast<const char *>(rows) +
+                                                   dot_step.step[c]);
+    held = held << 4 ^ c;
     ++p;
   }
   const auto next = static_cast<unsigned>(state & ((1u << state_bits) - 1));
-  if (next == refuse || dots > 3) {
+  const auto dots = static_cast<unsigned>(rows - dotted.row[0]) / 256;
+  if (next == refuse) {
     return 0;
+  }
+  if (next == part_end && c != 0 && !ends_in_white_space(c)) {
+    return 0;
+  }
+  if (next == leave_at_zero && dots == 0) {
+    return read_general(p, c, 0, 0, 0, dst);
   }
 
   // Each part is a run of digit nibbles with a dot nibble (the only nibble
-  // with both of its top bits set) just above it. Four are read, from the
-  // last, whatever the count: above the first part's dot all nibbles are 0,
-  // which reads as parts worth 0.
+  // with both of its top bits set) just above it. The parts are cut out
+  // below the three lowest dots and the start's, each into a 16-bit lane,
+  // and converted together. Past the first part's dot bit 15 of what is left
+  // stands in for a dot: what is read there only lands in bytes of
+  // `completed` that the count of dots shifts out.
   std::uint64_t dot_bits = held & held << 1 & 0x8888888888888888u;
-  std::uint32_t parts[4];
-  for (auto &part : parts) {
-    // The nearest dot's top bit is bit 4 * digits + 3; past the first part's
-    // dot, bit 15 stands in for it.
-    const unsigned width = lowest_bit(static_cast<unsigned>(dot_bits & 0xffff) | 0x8000u) - 3;
-    const auto n = static_cast<std::uint32_t>(held & ((std::uint64_t{1} << width) - 1));
-    part = n - 6 * (n >> 4) - 60 * (n >> 8); // three nibbles as one decimal number
-    held >>= width + 4;
-    dot_bits >>= width + 4;
+  std::uint64_t lanes = 0;
+  for (unsigned i = 0; i < 4; ++i) {
+    // The nearest dot's top bit is bit 4 * digits + 3.
+    const unsigned top = lowest_bit(static_cast<unsigned>(dot_bits) | 0x8000u);
+    // Undo the high nibbles XORed in from below: 3 under each digit but the
+    // lowest, which has 2 (a dot) under it, or nothing in the last part.
+    const std::uint64_t undo = i == 0 ? 0x330 : 0x332;
+    lanes |= ((held ^ undo) & ((std::uint64_t{1} << (top - 3)) - 1)) << (16 * i);
+    held >>= top + 1;
+    dot_bits >>= top + 1;
   }
-  const std::uint32_t value = parts[0];
-  const std::uint32_t completed = parts[1] | parts[2] << 8 | parts[3] << 16;
+  // Three BCD digits h, t, u a lane (256h + 16t + u) as 100h + 10t + u.
+  lanes -= 6 * (lanes >> 4 & 0x0fff0fff0fff0fffu) + 60 * (lanes >> 8 & 0x000f000f000f000fu);
+  const auto value = static_cast<std::uint32_t>(lanes & 0xffff);
+  const auto completed = static_cast<std::uint32_t>((lanes >> 16 & 0xff) | (lanes >> 24 & 0xff00) |
+                                                    (lanes >> 32 & 0xff0000));
 
   if (next == part_end) {
-    return finish(c, completed, dots, value, dst);
+    if (value > last_part_max[dots]) {
+      return 0;
+    }
+    const auto address = static_cast<std::uint32_t>(
+        static_cast<std::uint64_t>(completed) << (32 - 8 * dots) | value);
+    if (dst != nullptr) {
+      store(dst, address);
+    }
+    return 1;
   }
-  // A leading "0" (value 0) or a fourth digit: the general reader goes on.
+  // A leading "0" (value 0) or a digit too many: the general reader goes on.
   return read_general(p, c, value, completed, dots, dst);
 }
 
