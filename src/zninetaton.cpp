@@ -248,7 +248,7 @@ constexpr DottedTables dotted;
 // Every other byte leaves it. 2 KiB.
 struct DotSteps {
   std::uintptr_t step[256];
-  constexpr DotSteps() : step() { step['.'] = sizeof dotted.row[0]; }
+  constexpr DotSteps() : step() { step[static_cast<unsigned char>('.')] = sizeof dotted.row[0]; }
 };
 constexpr DotSteps dot_step;
 
