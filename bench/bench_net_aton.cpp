@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // zintu_net_aton beside its peers, on the same workloads in the same run:
 // inet_pton(AF_INET), the platform's strict dotted-decimal reader, and the
-// byte-scan floor; and beside zintu_before, the library's previous reader.
+// byte-scan floor; and beside a candidate reader of the library's own
+// (bench/automaton/).
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <zintu/net.h>
@@ -14,8 +15,8 @@
 #include "byte_scan_floor.hpp"
 #include "workloads.hpp"
 
-// bench/before/zninetaton.cpp, built as its own shared library.
-extern "C" int zintu_before_net_aton(const char *cp, struct in_addr *dst);
+// The candidate reader in bench/automaton/, built as its own shared library.
+extern "C" int zintu_automaton_net_aton(const char *cp, struct in_addr *dst);
 
 namespace {
 
@@ -29,11 +30,11 @@ struct Zintu {
   }
 };
 
-struct ZintuBefore {
-  static constexpr const char *name = "zintu_before";
+struct ZintuAutomaton {
+  static constexpr const char *name = "automaton";
   static unsigned read(const char *text) {
     struct in_addr a;
-    return zintu_before_net_aton(text, &a) != 0 ? a.s_addr | 1u : 0u;
+    return zintu_automaton_net_aton(text, &a) != 0 ? a.s_addr | 1u : 0u;
   }
 };
 
@@ -76,15 +77,15 @@ void register_readers(const std::string &workload, const Workload &w) {
 }
 
 void register_all() {
-  register_readers<Zintu, ZintuBefore, InetPton, Floor>("decimal", zintu::bench::decimal());
-  register_readers<Zintu, ZintuBefore, Floor>("non_decimal", zintu::bench::non_decimal());
-  register_readers<Zintu, ZintuBefore, InetPton, Floor>("refused", zintu::bench::refused());
-  register_readers<Zintu, ZintuBefore, Floor>("long_16KiB", zintu::bench::long_text(16 * 1024));
-  register_readers<Zintu, ZintuBefore, Floor>("long_1MiB", zintu::bench::long_text(1024 * 1024));
+  register_readers<Zintu, ZintuAutomaton, InetPton, Floor>("decimal", zintu::bench::decimal());
+  register_readers<Zintu, ZintuAutomaton, Floor>("non_decimal", zintu::bench::non_decimal());
+  register_readers<Zintu, ZintuAutomaton, InetPton, Floor>("refused", zintu::bench::refused());
+  register_readers<Zintu, ZintuAutomaton, Floor>("long_16KiB", zintu::bench::long_text(16 * 1024));
+  register_readers<Zintu, ZintuAutomaton, Floor>("long_1MiB", zintu::bench::long_text(1024 * 1024));
 }
 
-// The workloads mean what their names say, and both zintu readers read them
-// alike: checked before anything is timed.
+// The workloads mean what their names say, and the candidate reads them as
+// the library does: checked before anything is timed.
 bool workloads_hold() {
   bool ok = true;
   const auto expect = [&](const Workload &w, int result, const char *name) {
@@ -94,8 +95,8 @@ bool workloads_hold() {
                      t);
         ok = false;
       }
-      if (Zintu::read(t) != ZintuBefore::read(t)) {
-        std::fprintf(stderr, "bench_net_aton: zintu and zintu_before differ on \"%s\"\n", t);
+      if (Zintu::read(t) != ZintuAutomaton::read(t)) {
+        std::fprintf(stderr, "bench_net_aton: zintu and the automaton differ on \"%s\"\n", t);
         ok = false;
       }
     }

@@ -5,7 +5,7 @@
 //
 //   count_calls READER WORKLOAD [PASSES]
 //
-// READER is zintu, zintu_before, inet_pton, floor or none (the same loop
+// READER is zintu, automaton, inet_pton, floor or none (the same loop
 // calling nothing, to subtract); WORKLOAD is decimal, non_decimal or refused.
 #include <arpa/inet.h>
 #include <zintu/net.h>
@@ -17,7 +17,7 @@
 #include "byte_scan_floor.hpp"
 #include "workloads.hpp"
 
-extern "C" int zintu_before_net_aton(const char *cp, struct in_addr *dst);
+extern "C" int zintu_automaton_net_aton(const char *cp, struct in_addr *dst);
 
 namespace {
 
@@ -52,10 +52,10 @@ int main(int argc, char **argv) {
       struct in_addr a;
       return static_cast<unsigned>(zintu_net_aton(t, &a));
     };
-  } else if (std::strcmp(reader, "zintu_before") == 0) {
+  } else if (std::strcmp(reader, "automaton") == 0) {
     read = [](const char *t) -> unsigned {
       struct in_addr a;
-      return static_cast<unsigned>(zintu_before_net_aton(t, &a));
+      return static_cast<unsigned>(zintu_automaton_net_aton(t, &a));
     };
   } else if (std::strcmp(reader, "inet_pton") == 0) {
     read = [](const char *t) -> unsigned {
