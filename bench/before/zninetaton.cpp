@@ -1,0 +1,169 @@
+// SPDX-FileCopyrightText: 2026 The zintu authors
+// SPDX-License-Identifier: MIT
+// The library's numbers-and-dots reader as it was before its parts were
+// written out, unchanged but for this note, so the benchmarks can time it
+// beside the library in the same run. bench/CMakeLists.txt builds it as its
+// own shared library, with the routine renamed zintu_before_net_aton.
+//
+// One pass, left to right, one byte at a time: every byte is read once and
+// nothing past the byte that ends or breaks the address is ever touched, so
+// the text may end right at the edge of readable memory.
+
+#include "zintu/net.h"
+
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+
+#include "compiler.hpp"
+#include "precondition.hpp"
+
+namespace {
+
+// Decimal digits and the hexadecimal letters are the same in every locale, so
+// they are tested by value; white space is the one class the locale decides.
+// Bytes of 0x80 and above never belong to any class.
+
+// Value of a decimal digit, or a number above 9 for any other byte.
+inline unsigned decimal_value(unsigned c) {
+  return c - '0';
+}
+
+// Hexadecimal digit values, indexed by byte: 0 to 9 for "0" to "9", 10 to 15
+// for "a" to "f" and "A" to "F" (counted from the letter itself, so no
+// locale can make "A" count from "a"), and 0xff for every other byte,
+// including all of 0x80 and above. One load and one compare per byte in the
+// hexadecimal loop, instead of a test for each class.
+constexpr unsigned char not_hex = 0xff;
+struct HexTable {
+  unsigned char value[256];
+  constexpr HexTable() : value() {
+    for (unsigned c = 0; c < 256; ++c) {
+      value[c] = c >= '0' && c <= '9'   ? static_cast<unsigned char>(c - '0')
+                 : c >= 'a' && c <= 'f' ? static_cast<unsigned char>(c - 'a' + 10)
+                 : c >= 'A' && c <= 'F' ? static_cast<unsigned char>(c - 'A' + 10)
+                                        : not_hex;
+    }
+  }
+};
+constexpr HexTable hex_digit;
+
+inline bool is_white_space(unsigned c) {
+  return c < 0x80 && std::isspace(static_cast<int>(c));
+}
+
+// A part whose value no longer fits in 32 bits makes the text invalid.
+constexpr std::uint64_t part_max = 0xffffffffu;
+
+// Room for the last part, by the number of parts completed before it.
+constexpr std::uint32_t last_part_max[4] = {0xffffffffu, 0xffffffu, 0xffffu, 0xffu};
+
+void store(struct in_addr *dst, std::uint32_t address) {
+  const unsigned char bytes[4] = {
+      static_cast<unsigned char>(address >> 24), static_cast<unsigned char>(address >> 16),
+      static_cast<unsigned char>(address >> 8), static_cast<unsigned char>(address)};
+  // Through an integer, so no alignment of struct in_addr is assumed: callers
+  // may hand any four bytes.
+  void *out = reinterpret_cast<void *>(reinterpret_cast<std::uintptr_t>(dst));
+  std::memcpy(out, bytes, sizeof bytes);
+}
+
+// The address is complete and the byte after it is not NUL: it must be white
+// space. Kept out of line so the call into the locale does not make the main
+// loop save its registers.
+ZINTU_NOINLINE int accept_if_white_space(unsigned c, std::uint32_t address, struct in_addr *dst) {
+  if (!is_white_space(c)) {
+    return 0;
+  }
+  if (dst != nullptr) {
+    store(dst, address);
+  }
+  return 1;
+}
+
+} // namespace
+
+extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
+  ZINTU_REQUIRE(cp != ((void *)0), "zintu_net_aton");
+
+  const unsigned char *p = reinterpret_cast<const unsigned char *>(cp);
+  std::uint32_t completed = 0; // parts closed by a dot, first in the highest byte
+  unsigned count = 0;          // how many of them
+  std::uint64_t value;         // the part being read
+  unsigned c = *p;             // the current byte
+
+  for (;;) {
+    unsigned d = decimal_value(c);
+    if (ZINTU_LIKELY(d - 1 <= 8)) {
+      // Decimal. Dotted-decimal parts have one to three digits, so those
+      // steps are written out: each gets a branch of its own, which the
+      // processor predicts better than one loop exit shared by all.
+      value = d;
+      if ((d = decimal_value(c = *++p)) <= 9) {
+        value = value * 10 + d;
+        if ((d = decimal_value(c = *++p)) <= 9) {
+          value = value * 10 + d;
+          while ((d = decimal_value(c = *++p)) <= 9) {
+            value = value * 10 + d;
+            if (value > part_max) {
+              return 0;
+            }
+          }
+        }
+      }
+    } else if (d != 0) {
+      return 0; // every part starts with a decimal digit
+    } else if (((c = *++p) | 0x20u) == 'x') {
+      value = 0;
+      const unsigned char *digits = p + 1;
+      while ((d = hex_digit.value[c = *++p]) != not_hex) {
+        value = value << 4 | d;
+        if (value > part_max) {
+          return 0;
+        }
+      }
+      // A bare prefix counts as 0 before a dot, but cannot end the text.
+      if (p == digits && c != '.') {
+        return 0;
+      }
+    } else {
+      // The leading "0" was the part's first octal digit.
+      value = 0;
+      while ((d = decimal_value(c)) <= 7) {
+        value = value * 8 + d;
+        if (value > part_max) {
+          return 0;
+        }
+        c = *++p;
+      }
+      if (d <= 9) {
+        return 0; // "8" or "9" in an octal part
+      }
+    }
+
+    if (ZINTU_UNLIKELY(c != '.')) {
+      break;
+    }
+    if (ZINTU_UNLIKELY(count == 3 || value > 0xff)) {
+      return 0;
+    }
+    completed = completed << 8 | static_cast<std::uint32_t>(value);
+    ++count;
+    c = *++p;
+  }
+
+  // c ended the last part. Its limits are checked before the byte itself;
+  // both only fail, so the order is not seen.
+  if (value > last_part_max[count]) {
+    return 0;
+  }
+  const auto address =
+      static_cast<std::uint32_t>(static_cast<std::uint64_t>(completed) << (32 - 8 * count) | value);
+  if (c != 0) {
+    return accept_if_white_space(c, address, dst);
+  }
+  if (dst != nullptr) {
+    store(dst, address);
+  }
+  return 1;
+}
