@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 // zintu_net_aton beside its peers, on the same workloads in the same run:
 // inet_pton(AF_INET), the platform's strict dotted-decimal reader, and the
-// byte-scan floor; and beside the library's previous reader (bench/before/)
-// and a candidate that was not taken (bench/automaton/).
+// byte-scan floor; and beside a candidate reader of the library's own
+// (bench/automaton/).
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <zintu/net.h>
@@ -17,8 +17,6 @@
 
 // The candidate reader in bench/automaton/, built as its own shared library.
 extern "C" int zintu_automaton_net_aton(const char *cp, struct in_addr *dst);
-// The previous reader, in bench/before/, built the same way.
-extern "C" int zintu_before_net_aton(const char *cp, struct in_addr *dst);
 
 namespace {
 
@@ -29,14 +27,6 @@ struct Zintu {
   static unsigned read(const char *text) {
     struct in_addr a;
     return zintu_net_aton(text, &a) != 0 ? a.s_addr | 1u : 0u;
-  }
-};
-
-struct ZintuBefore {
-  static constexpr const char *name = "before";
-  static unsigned read(const char *text) {
-    struct in_addr a;
-    return zintu_before_net_aton(text, &a) != 0 ? a.s_addr | 1u : 0u;
   }
 };
 
@@ -87,20 +77,15 @@ void register_readers(const std::string &workload, const Workload &w) {
 }
 
 void register_all() {
-  register_readers<Zintu, ZintuBefore, ZintuAutomaton, InetPton, Floor>("decimal",
-                                                                        zintu::bench::decimal());
-  register_readers<Zintu, ZintuBefore, ZintuAutomaton, Floor>("non_decimal",
-                                                              zintu::bench::non_decimal());
-  register_readers<Zintu, ZintuBefore, ZintuAutomaton, InetPton, Floor>("refused",
-                                                                        zintu::bench::refused());
-  register_readers<Zintu, ZintuBefore, ZintuAutomaton, Floor>("long_16KiB",
-                                                              zintu::bench::long_text(16 * 1024));
-  register_readers<Zintu, ZintuBefore, ZintuAutomaton, Floor>("long_1MiB",
-                                                              zintu::bench::long_text(1024 * 1024));
+  register_readers<Zintu, ZintuAutomaton, InetPton, Floor>("decimal", zintu::bench::decimal());
+  register_readers<Zintu, ZintuAutomaton, Floor>("non_decimal", zintu::bench::non_decimal());
+  register_readers<Zintu, ZintuAutomaton, InetPton, Floor>("refused", zintu::bench::refused());
+  register_readers<Zintu, ZintuAutomaton, Floor>("long_16KiB", zintu::bench::long_text(16 * 1024));
+  register_readers<Zintu, ZintuAutomaton, Floor>("long_1MiB", zintu::bench::long_text(1024 * 1024));
 }
 
-// The workloads mean what their names say, and the other readers of the
-// library's own read them as it does: checked before anything is timed.
+// The workloads mean what their names say, and the candidate reads them as
+// the library does: checked before anything is timed.
 bool workloads_hold() {
   bool ok = true;
   const auto expect = [&](const Workload &w, int result, const char *name) {
@@ -110,8 +95,8 @@ bool workloads_hold() {
                      t);
         ok = false;
       }
-      if (Zintu::read(t) != ZintuBefore::read(t) || Zintu::read(t) != ZintuAutomaton::read(t)) {
-        std::fprintf(stderr, "bench_net_aton: the zintu readers differ on \"%s\"\n", t);
+      if (Zintu::read(t) != ZintuAutomaton::read(t)) {
+        std::fprintf(stderr, "bench_net_aton: zintu and the automaton differ on \"%s\"\n", t);
         ok = false;
       }
     }

@@ -5,7 +5,7 @@
 //
 //   count_calls READER WORKLOAD [PASSES]
 //
-// READER is zintu, before, automaton, inet_pton, floor or none (the same loop
+// READER is zintu, automaton, inet_pton, floor or none (the same loop
 // calling nothing, to subtract); WORKLOAD is decimal, non_decimal or refused.
 #include <arpa/inet.h>
 #include <zintu/net.h>
@@ -18,8 +18,6 @@
 #include "workloads.hpp"
 
 extern "C" int zintu_automaton_net_aton(const char *cp, struct in_addr *dst);
-// The previous reader, in bench/before/, built the same way.
-extern "C" int zintu_before_net_aton(const char *cp, struct in_addr *dst);
 
 namespace {
 
@@ -53,11 +51,6 @@ int main(int argc, char **argv) {
     read = [](const char *t) -> unsigned {
       struct in_addr a;
       return static_cast<unsigned>(zintu_net_aton(t, &a));
-    };
-  } else if (std::strcmp(reader, "before") == 0) {
-    read = [](const char *t) -> unsigned {
-      struct in_addr a;
-      return static_cast<unsigned>(zintu_before_net_aton(t, &a));
     };
   } else if (std::strcmp(reader, "automaton") == 0) {
     read = [](const char *t) -> unsigned {

@@ -28,9 +28,8 @@ RATIOS = [
     ("long_1MiB", "floor", None),
 ]
 LONG_BYTES = {"long_16KiB": 16 * 1024, "long_1MiB": 1024 * 1024}
-# The library, then its benchmark-only readers when the run has them: the
-# previous reader and a candidate that was not taken.
-OURS = ["zintu", "before", "automaton"]
+# The library, then the benchmark-only candidate when the run has it.
+OURS = ["zintu", "automaton"]
 
 
 def medians(report):

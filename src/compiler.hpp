@@ -23,14 +23,4 @@
 #define ZINTU_NOINLINE
 #endif
 
-// Makes a helper's body part of every caller, so that each call site has
-// branches of its own for the processor to learn.
-#if defined(__GNUC__) || defined(__clang__)
-#define ZINTU_ALWAYS_INLINE inline __attribute__((always_inline))
-#elif defined(_MSC_VER)
-#define ZINTU_ALWAYS_INLINE __forceinline
-#else
-#define ZINTU_ALWAYS_INLINE inline
-#endif
-
 #endif

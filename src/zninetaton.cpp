@@ -78,10 +78,79 @@ ZINTU_NOINLINE int accept_if_white_space(unsigned c, std::uint32_t address, stru
   return 1;
 }
 
-// c ended the last part: checks the part against the room left for it, then
-// the byte itself. Both only fail, so their order is not seen.
-inline int finish(unsigned c, std::uint32_t completed, unsigned count, std::uint64_t value,
-                  struct in_addr *dst) {
+} // namespace
+
+extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
+  ZINTU_REQUIRE(cp != ((void *)0), "zintu_net_aton");
+
+  const unsigned char *p = reinterpret_cast<const unsigned char *>(cp);
+  std::uint32_t completed = 0; // parts closed by a dot, first in the highest byte
+  unsigned count = 0;          // how many of them
+  std::uint64_t value;         // the part being read
+  unsigned c = *p;             // the current byte
+
+  for (;;) {
+    unsigned d = decimal_value(c);
+    if (ZINTU_LIKELY(d - 1 <= 8)) {
+      // Decimal. Dotted-decimal parts have one to three digits, so those
+      // steps are written out: each gets a branch of its own, which the
+      // processor predicts better than one loop exit shared by all.
+      value = d;
+      if ((d = decimal_value(c = *++p)) <= 9) {
+        value = value * 10 + d;
+        if ((d = decimal_value(c = *++p)) <= 9) {
+          value = value * 10 + d;
+          while ((d = decimal_value(c = *++p)) <= 9) {
+            value = value * 10 + d;
+            if (value > part_max) {
+              return 0;
+            }
+          }
+        }
+      }
+    } else if (d != 0) {
+      return 0; // every part starts with a decimal digit
+    } else if (((c = *++p) | 0x20u) == 'x') {
+      value = 0;
+      const unsigned char *digits = p + 1;
+      while ((d = hex_digit.value[c = *++p]) != not_hex) {
+        value = value << 4 | d;
+        if (value > part_max) {
+          return 0;
+        }
+      }
+      // A bare prefix counts as 0 before a dot, but cannot end the text.
+      if (p == digits && c != '.') {
+        return 0;
+      }
+    } else {
+      // The leading "0" was the part's first octal digit.
+      value = 0;
+      while ((d = decimal_value(c)) <= 7) {
+        value = value * 8 + d;
+        if (value > part_max) {
+          return 0;
+        }
+        c = *++p;
+      }
+      if (d <= 9) {
+        return 0; // "8" or "9" in an octal part
+      }
+    }
+
+    if (ZINTU_UNLIKELY(c != '.')) {
+      break;
+    }
+    if (ZINTU_UNLIKELY(count == 3 || value > 0xff)) {
+      return 0;
+    }
+    completed = completed << 8 | static_cast<std::uint32_t>(value);
+    ++count;
+    c = *++p;
+  }
+
+  // c ended the last part. Its limits are checked before the byte itself;
+  // both only fail, so the order is not seen.
   if (value > last_part_max[count]) {
     return 0;
   }
@@ -94,116 +163,4 @@ inline int finish(unsigned c, std::uint32_t completed, unsigned count, std::uint
     store(dst, address);
   }
   return 1;
-}
-
-// read_part's answer when the part breaks the text.
-constexpr std::uint64_t broken = ~std::uint64_t{0};
-
-// Reads the part that starts at c, the byte at p, and leaves p and c at the
-// byte after it. Returns the part's value, or `broken`.
-ZINTU_ALWAYS_INLINE std::uint64_t read_part(const unsigned char *&p, unsigned &c) {
-  std::uint64_t value;
-  unsigned d = decimal_value(c);
-  if (ZINTU_LIKELY(d - 1 <= 8)) {
-    // Decimal. Dotted-decimal parts have one to three digits, so those
-    // steps are written out: each gets a branch of its own, which the
-    // processor predicts better than one loop exit shared by all.
-    value = d;
-    if ((d = decimal_value(c = *++p)) <= 9) {
-      value = value * 10 + d;
-      if ((d = decimal_value(c = *++p)) <= 9) {
-        value = value * 10 + d;
-        while ((d = decimal_value(c = *++p)) <= 9) {
-          value = value * 10 + d;
-          if (value > part_max) {
-            return broken;
-          }
-        }
-      }
-    }
-  } else if (d != 0) {
-    return broken; // every part starts with a decimal digit
-  } else if (((c = *++p) | 0x20u) == 'x') {
-    value = 0;
-    const unsigned char *digits = p + 1;
-    while ((d = hex_digit.value[c = *++p]) != not_hex) {
-      value = value << 4 | d;
-      if (value > part_max) {
-        return broken;
-      }
-    }
-    // A bare prefix counts as 0 before a dot, but cannot end the text.
-    if (p == digits && c != '.') {
-      return broken;
-    }
-  } else {
-    // The leading "0" was the part's first octal digit.
-    value = 0;
-    while ((d = decimal_value(c)) <= 7) {
-      value = value * 8 + d;
-      if (value > part_max) {
-        return broken;
-      }
-      c = *++p;
-    }
-    if (d <= 9) {
-      return broken; // "8" or "9" in an octal part
-    }
-  }
-  return value;
-}
-
-// c is a dot after the part worth `value`: closes that part and reads the
-// next. Returns false when either breaks the text.
-ZINTU_ALWAYS_INLINE bool read_next_part(const unsigned char *&p, unsigned &c, std::uint64_t &value,
-                                        std::uint32_t &completed) {
-  if (value > 0xff) {
-    return false;
-  }
-  completed = completed << 8 | static_cast<std::uint32_t>(value);
-  c = *++p;
-  value = read_part(p, c);
-  return value != broken;
-}
-
-} // namespace
-
-extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
-  ZINTU_REQUIRE(cp != ((void *)0), "zintu_net_aton");
-
-  const unsigned char *p = reinterpret_cast<const unsigned char *>(cp);
-  unsigned c = *p; // the current byte
-  std::uint64_t value = read_part(p, c);
-  if (value == broken) {
-    return 0;
-  }
-  // The parts are written out, so that each test for a dot after a part has
-  // a branch of its own. In the common four-part form the first three always
-  // find one and the last never does, which the processor learns; one test
-  // in a loop would see a dot three times and then none, at a moment that
-  // moves with the digits read.
-  std::uint32_t completed = 0; // parts closed by a dot, first in the highest byte
-  unsigned count = 0;          // how many of them
-  if (c == '.') {
-    if (!read_next_part(p, c, value, completed)) {
-      return 0;
-    }
-    count = 1;
-    if (c == '.') {
-      if (!read_next_part(p, c, value, completed)) {
-        return 0;
-      }
-      count = 2;
-      if (c == '.') {
-        if (!read_next_part(p, c, value, completed)) {
-          return 0;
-        }
-        count = 3;
-        if (c == '.') {
-          return 0; // a fifth part
-        }
-      }
-    }
-  }
-  return finish(c, completed, count, value, dst);
 }
