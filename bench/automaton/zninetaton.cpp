@@ -4,10 +4,11 @@
 // dotted-decimal automaton with no branch inside the text but its exit, in
 // front of the general reader. It reads every text as the library does (it
 // passed the exhaustive, guard-page, fuzz and sanitizer runs in the
-// library's place, on x86-64 and s390x), but timed beside it, it is slower
-// on every workload on the machine of the README's figures, so it was not
-// taken; see the README's Performance section. bench/CMakeLists.txt builds it as its own shared
-// library, with the routine renamed zintu_automaton_net_aton.
+// library's place on x86-64, and the shorter exhaustive run on s390x), but
+// timed beside it, it is slower on every workload on the machine of the
+// README's figures, so it was not taken; see the README's Performance
+// section. bench/CMakeLists.txt builds it as its own shared library, with
+// the routine renamed zintu_automaton_net_aton.
 //
 // One pass, left to right, one byte at a time: every byte is read once and
 // nothing past the byte that ends or breaks the address is ever touched, so
