@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The zintu authors
+# SPDX-License-Identifier: MIT
+# Instructions a call (valgrind --tool=callgrind, counting inside the reader
+# only) and simulated conditional-branch mispredictions a call (valgrind
+# --tool=cachegrind --branch-sim=yes, less a run of the same loop calling a
+# reader that does nothing) for each reader on each workload of the
+# benchmarks. Prints a Markdown table.
+#
+#   bench/counts.sh [PASSES]      (default 4 passes over each workload's texts)
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+passes=${1:-4}
+
+cmake --preset bench >/dev/null
+cmake --build --preset bench >/dev/null
+program=build/bench/bench/count_calls
+calls=$((5000 * passes))
+export LD_BIND_NOW=1 # no symbol lookups inside the first call
+
+# The entry point callgrind counts from, for each reader.
+declare -A entry=(
+  [zintu]=zintu_net_aton
+  [automaton]=zintu_automaton_net_aton
+  [inet_pton]=inet_pton
+  [floor]='*byte_scan_floor*'
+)
+
+instructions() { # reader workload
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null --toggle-collect="${entry[$1]}" \
+    "$program" "$1" "$2" "$passes" 2>&1 >/dev/null | sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+}
+
+mispredictions() { # reader workload: conditional mispredictions in the whole run
+  valgrind --tool=cachegrind --cache-sim=no --branch-sim=yes --cachegrind-out-file=/dev/null \
+    "$program" "$1" "$2" "$passes" 2>&1 >/dev/null |
+    sed -n 's/.*Mispredicts: *[0-9,]* *( *\([0-9,]*\) cond.*/\1/p' | tr -d ,
+}
+
+echo "| workload | reader | instructions a call | mispredictions a call |"
+echo "|---|---|---:|---:|"
+for workload in decimal non_decimal refused; do
+  base=$(mispredictions none "$workload")
+  for reader in zintu automaton inet_pton floor; do
+    ir=$(instructions "$reader" "$workload")
+    bcm=$(mispredictions "$reader" "$workload")
+    awk -v w="$workload" -v r="$reader" -v ir="$ir" -v bcm="$bcm" -v base="$base" -v n="$calls" \
+      'BEGIN { printf "| %s | %s | %.1f | %.2f |\n", w, r, ir / n, (bcm - base) / n }'
+  done
+done
