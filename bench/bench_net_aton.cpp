@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: MIT
 // zintu_net_aton beside its peers, on the same workloads in the same run:
 // inet_pton(AF_INET), the platform's strict dotted-decimal reader, and the
-// byte-scan floor; and beside a candidate reader of the library's own
-// (bench/automaton/).
+// byte-scan floor.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <zintu/net.h>
@@ -15,9 +14,6 @@
 #include "byte_scan_floor.hpp"
 #include "workloads.hpp"
 
-// The candidate reader in bench/automaton/, built as its own shared library.
-extern "C" int zintu_automaton_net_aton(const char *cp, struct in_addr *dst);
-
 namespace {
 
 using zintu::bench::Workload;
@@ -27,14 +23,6 @@ struct Zintu {
   static unsigned read(const char *text) {
     struct in_addr a;
     return zintu_net_aton(text, &a) != 0 ? a.s_addr | 1u : 0u;
-  }
-};
-
-struct ZintuAutomaton {
-  static constexpr const char *name = "automaton";
-  static unsigned read(const char *text) {
-    struct in_addr a;
-    return zintu_automaton_net_aton(text, &a) != 0 ? a.s_addr | 1u : 0u;
   }
 };
 
@@ -77,15 +65,14 @@ void register_readers(const std::string &workload, const Workload &w) {
 }
 
 void register_all() {
-  register_readers<Zintu, ZintuAutomaton, InetPton, Floor>("decimal", zintu::bench::decimal());
-  register_readers<Zintu, ZintuAutomaton, Floor>("non_decimal", zintu::bench::non_decimal());
-  register_readers<Zintu, ZintuAutomaton, InetPton, Floor>("refused", zintu::bench::refused());
-  register_readers<Zintu, ZintuAutomaton, Floor>("long_16KiB", zintu::bench::long_text(16 * 1024));
-  register_readers<Zintu, ZintuAutomaton, Floor>("long_1MiB", zintu::bench::long_text(1024 * 1024));
+  register_readers<Zintu, InetPton, Floor>("decimal", zintu::bench::decimal());
+  register_readers<Zintu, Floor>("non_decimal", zintu::bench::non_decimal());
+  register_readers<Zintu, InetPton, Floor>("refused", zintu::bench::refused());
+  register_readers<Zintu, Floor>("long_16KiB", zintu::bench::long_text(16 * 1024));
+  register_readers<Zintu, Floor>("long_1MiB", zintu::bench::long_text(1024 * 1024));
 }
 
-// The workloads mean what their names say, and the candidate reads them as
-// the library does: checked before anything is timed.
+// The workloads mean what their names say: checked before anything is timed.
 bool workloads_hold() {
   bool ok = true;
   const auto expect = [&](const Workload &w, int result, const char *name) {
@@ -93,10 +80,6 @@ bool workloads_hold() {
       if (zintu_net_aton(t, nullptr) != result) {
         std::fprintf(stderr, "bench_net_aton: %s workload: unexpected verdict on \"%s\"\n", name,
                      t);
-        ok = false;
-      }
-      if (Zintu::read(t) != ZintuAutomaton::read(t)) {
-        std::fprintf(stderr, "bench_net_aton: zintu and the automaton differ on \"%s\"\n", t);
         ok = false;
       }
     }

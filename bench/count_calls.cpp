@@ -5,7 +5,7 @@
 //
 //   count_calls READER WORKLOAD [PASSES]
 //
-// READER is zintu, automaton, inet_pton, floor or none (the same loop
+// READER is zintu, inet_pton, floor or none (the same loop
 // calling nothing, to subtract); WORKLOAD is decimal, non_decimal or refused.
 #include <arpa/inet.h>
 #include <zintu/net.h>
@@ -16,8 +16,6 @@
 
 #include "byte_scan_floor.hpp"
 #include "workloads.hpp"
-
-extern "C" int zintu_automaton_net_aton(const char *cp, struct in_addr *dst);
 
 namespace {
 
@@ -51,11 +49,6 @@ int main(int argc, char **argv) {
     read = [](const char *t) -> unsigned {
       struct in_addr a;
       return static_cast<unsigned>(zintu_net_aton(t, &a));
-    };
-  } else if (std::strcmp(reader, "automaton") == 0) {
-    read = [](const char *t) -> unsigned {
-      struct in_addr a;
-      return static_cast<unsigned>(zintu_automaton_net_aton(t, &a));
     };
   } else if (std::strcmp(reader, "inet_pton") == 0) {
     read = [](const char *t) -> unsigned {

@@ -21,7 +21,6 @@ export LD_BIND_NOW=1 # no symbol lookups inside the first call
 # The entry point callgrind counts from, for each reader.
 declare -A entry=(
   [zintu]=zintu_net_aton
-  [automaton]=zintu_automaton_net_aton
   [inet_pton]=inet_pton
   [floor]='*byte_scan_floor*'
 )
@@ -41,7 +40,7 @@ echo "| workload | reader | instructions a call | mispredictions a call |"
 echo "|---|---|---:|---:|"
 for workload in decimal non_decimal refused; do
   base=$(mispredictions none "$workload")
-  for reader in zintu automaton inet_pton floor; do
+  for reader in zintu inet_pton floor; do
     ir=$(instructions "$reader" "$workload")
     bcm=$(mispredictions "$reader" "$workload")
     awk -v w="$workload" -v r="$reader" -v ir="$ir" -v bcm="$bcm" -v base="$base" -v n="$calls" \

@@ -28,8 +28,8 @@ RATIOS = [
     ("long_1MiB", "floor", None),
 ]
 LONG_BYTES = {"long_16KiB": 16 * 1024, "long_1MiB": 1024 * 1024}
-# The library, then the benchmark-only candidate when the run has it.
-OURS = ["zintu", "automaton"]
+# The library's readers: the columns of the table.
+OURS = ["zintu"]
 
 
 def medians(report):
