@@ -13,7 +13,7 @@ include(CMakePackageConfigHelpers)
 set(ZINTU_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/zintu
     CACHE STRING "Where the CMake package goes, below the prefix")
 
-get_target_property(zintu_type zintu TYPE)
+# zintu_type: the library's target type, read where the target is made.
 if(zintu_type STREQUAL "SHARED_LIBRARY")
   set(zintu_variant shared)
 else()
@@ -59,9 +59,8 @@ foreach(dir LIBDIR INCLUDEDIR)
   endif()
 endforeach()
 # Users of the static library must not see the routine as a DLL import.
-get_target_property(zintu_pc_type zintu TYPE)
 set(zintu_pc_cflags_static "")
-if(zintu_pc_type STREQUAL "STATIC_LIBRARY")
+if(zintu_type STREQUAL "STATIC_LIBRARY")
   set(zintu_pc_cflags_static " -DZINTU_STATIC")
 endif()
 configure_file(cmake/zintu.pc.in ${PROJECT_BINARY_DIR}/zintu.pc @ONLY)

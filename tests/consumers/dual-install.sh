@@ -16,7 +16,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(scratch "${1:-$source_dir/build/consumers-dual}")
 
 for kind in shared static; do
-  [[ $kind == shared ]] && shared=ON || shared=OFF
+  shared=$(shared_switch "$kind")
   cmake -S "$source_dir" -B "$work/build-$kind" -DCMAKE_BUILD_TYPE=Release \
     -DBUILD_SHARED_LIBS="$shared" -DBUILD_TESTING=OFF -DZINTU_BUILD_EXAMPLES=OFF \
     -DZINTU_WARNINGS_AS_ERRORS=ON >/dev/null

@@ -23,7 +23,7 @@ for i in 0 1; do
 done
 
 for kind in shared static; do
-  [[ $kind == shared ]] && shared=ON || shared=OFF
+  shared=$(shared_switch "$kind")
   libs=()
   for i in 0 1; do
     build=${trees[i]}/${builds[i]}-$kind
