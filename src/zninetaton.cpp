@@ -81,6 +81,8 @@ ZINTU_NOINLINE int accept_if_white_space(unsigned c, std::uint32_t address, stru
 } // namespace
 
 extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
+  // Spelled as C's NULL expands, not nullptr: the failure report carries
+  // the expression's text, and callers see "cp != ((void *)0)" there.
   ZINTU_REQUIRE(cp != ((void *)0), "zintu_net_aton");
 
   const unsigned char *p = reinterpret_cast<const unsigned char *>(cp);
@@ -91,6 +93,8 @@ extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
 
   for (;;) {
     unsigned d = decimal_value(c);
+    // Unsigned: "0" wraps d - 1 round to the largest value, so this holds
+    // for "1" to "9" alone.
     if (ZINTU_LIKELY(d - 1 <= 8)) {
       // Decimal. Dotted-decimal parts have one to three digits, so those
       // steps are written out: each gets a branch of its own, which the
