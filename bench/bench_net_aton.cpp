@@ -1,43 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The zintu authors
 // SPDX-License-Identifier: MIT
-// zintu_net_aton beside its peers, on the same workloads in the same run:
-// inet_pton(AF_INET), the platform's strict dotted-decimal reader, and the
-// byte-scan floor.
-#include <arpa/inet.h>
+// zintu_net_aton beside its peers (bench/readers.hpp), on the same workloads
+// in the same run.
 #include <benchmark/benchmark.h>
-#include <zintu/net.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
-#include "byte_scan_floor.hpp"
-#include "workloads.hpp"
+#include "readers.hpp"
 
 namespace {
 
 using zintu::bench::Workload;
-
-struct Zintu {
-  static constexpr const char *name = "zintu";
-  static unsigned read(const char *text) {
-    struct in_addr a;
-    return zintu_net_aton(text, &a) != 0 ? a.s_addr | 1u : 0u;
-  }
-};
-
-struct InetPton {
-  static constexpr const char *name = "inet_pton";
-  static unsigned read(const char *text) {
-    struct in_addr a;
-    return inet_pton(AF_INET, text, &a) == 1 ? a.s_addr | 1u : 0u;
-  }
-};
-
-struct Floor {
-  static constexpr const char *name = "floor";
-  static unsigned read(const char *text) { return zintu::bench::byte_scan_floor(text); }
-};
+using zintu::bench::WorkloadEntry;
 
 template <typename Reader> void run(benchmark::State &state, const Workload &w) {
   const auto &texts = w.texts();
@@ -55,45 +32,33 @@ template <typename Reader> void run(benchmark::State &state, const Workload &w) 
                           static_cast<std::int64_t>(w.bytes()));
 }
 
-// Registers workload/reader for each reader; bench/ratios.py reads those
-// names.
-template <typename... Readers>
-void register_readers(const std::string &workload, const Workload &w) {
-  (benchmark::RegisterBenchmark((workload + "/" + Readers::name).c_str(),
-                                [&w](benchmark::State &s) { run<Readers>(s, w); }),
-   ...);
-}
-
+// Registers WORKLOAD/READER for each reader that reads the workload;
+// bench/ratios.py reads those names.
 void register_all() {
-  register_readers<Zintu, InetPton, Floor>("decimal", zintu::bench::decimal());
-  register_readers<Zintu, Floor>("non_decimal", zintu::bench::non_decimal());
-  register_readers<Zintu, InetPton, Floor>("refused", zintu::bench::refused());
-  register_readers<Zintu, Floor>("long_16KiB", zintu::bench::long_text(16 * 1024));
-  register_readers<Zintu, Floor>("long_1MiB", zintu::bench::long_text(1024 * 1024));
+  for (const WorkloadEntry &entry : zintu::bench::workloads) {
+    const Workload &w = entry.texts();
+    zintu::bench::for_each_reader([&](auto reader) {
+      using Reader = decltype(reader);
+      if (std::strcmp(Reader::name, "inet_pton") == 0 && !entry.for_inet_pton) {
+        return;
+      }
+      benchmark::RegisterBenchmark((std::string(entry.name) + "/" + Reader::name).c_str(),
+                                   [&w](benchmark::State &s) { run<Reader>(s, w); });
+    });
+  }
 }
 
 // The workloads mean what their names say: checked before anything is timed.
 bool workloads_hold() {
   bool ok = true;
-  const auto expect = [&](const Workload &w, int result, const char *name) {
-    for (const char *t : w.texts()) {
-      if (zintu_net_aton(t, nullptr) != result) {
-        std::fprintf(stderr, "bench_net_aton: %s workload: unexpected verdict on \"%s\"\n", name,
-                     t);
+  for (const WorkloadEntry &entry : zintu::bench::workloads) {
+    for (const char *t : entry.texts().texts()) {
+      if (zintu_net_aton(t, nullptr) != entry.verdict ||
+          (entry.for_inet_pton && (zintu::bench::InetPton::read(t) != 0) != (entry.verdict != 0))) {
+        std::fprintf(stderr, "bench_net_aton: %s workload: unexpected verdict on \"%s\"\n",
+                     entry.name, t);
         ok = false;
       }
-    }
-  };
-  expect(zintu::bench::decimal(), 1, "decimal");
-  expect(zintu::bench::non_decimal(), 1, "non_decimal");
-  expect(zintu::bench::refused(), 0, "refused");
-  expect(zintu::bench::long_text(16 * 1024), 1, "long_16KiB");
-  expect(zintu::bench::long_text(1024 * 1024), 1, "long_1MiB");
-  for (const char *t : zintu::bench::decimal().texts()) {
-    struct in_addr a;
-    if (inet_pton(AF_INET, t, &a) != 1) {
-      std::fprintf(stderr, "bench_net_aton: inet_pton refuses \"%s\"\n", t);
-      ok = false;
     }
   }
   return ok;

@@ -1,21 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The zintu authors
 // SPDX-License-Identifier: MIT
-// Calls one reader on every text of one workload, for bench/counts.sh to run
-// under valgrind: instructions and simulated branch mispredictions a call.
+// Calls one reader on every text of one workload (bench/readers.hpp), for
+// bench/counts.sh to run under valgrind: instructions and simulated branch
+// mispredictions a call.
 //
 //   count_calls READER WORKLOAD [PASSES]
+//   count_calls --list      the readers ("reader NAME ENTRY") and the
+//                           workloads counted ("workload NAME")
 //
-// READER is zintu, inet_pton, floor or none (the same loop
-// calling nothing, to subtract); WORKLOAD is decimal, non_decimal or refused.
-#include <arpa/inet.h>
-#include <zintu/net.h>
-
+// READER none is the same loop calling nothing, to subtract.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "byte_scan_floor.hpp"
-#include "workloads.hpp"
+#include "readers.hpp"
 
 namespace {
 
@@ -36,42 +34,44 @@ unsigned read_with(unsigned (*read)(const char *), const zintu::bench::Workload 
 } // namespace
 
 int main(int argc, char **argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
+    zintu::bench::for_each_reader([](auto reader) {
+      using Reader = decltype(reader);
+      std::printf("reader %s %s\n", Reader::name, Reader::entry);
+    });
+    for (const auto &entry : zintu::bench::workloads) {
+      if (entry.counted) {
+        std::printf("workload %s\n", entry.name);
+      }
+    }
+    return 0;
+  }
   if (argc < 3) {
-    std::fprintf(stderr, "usage: count_calls READER WORKLOAD [PASSES]\n");
+    std::fprintf(stderr, "usage: count_calls READER WORKLOAD [PASSES] | count_calls --list\n");
     return 2;
   }
   const char *reader = argv[1];
   const char *workload = argv[2];
   const long passes = argc > 3 ? std::atol(argv[3]) : 1;
 
-  unsigned (*read)(const char *) = nullptr;
-  if (std::strcmp(reader, "zintu") == 0) {
-    read = [](const char *t) -> unsigned {
-      struct in_addr a;
-      return static_cast<unsigned>(zintu_net_aton(t, &a));
-    };
-  } else if (std::strcmp(reader, "inet_pton") == 0) {
-    read = [](const char *t) -> unsigned {
-      struct in_addr a;
-      return static_cast<unsigned>(inet_pton(AF_INET, t, &a));
-    };
-  } else if (std::strcmp(reader, "floor") == 0) {
-    read = zintu::bench::byte_scan_floor;
-  } else if (std::strcmp(reader, "none") == 0) {
-    read = read_none;
-  } else {
+  unsigned (*read)(const char *) = std::strcmp(reader, "none") == 0 ? read_none : nullptr;
+  zintu::bench::for_each_reader([&](auto r) {
+    using Reader = decltype(r);
+    if (std::strcmp(reader, Reader::name) == 0) {
+      read = Reader::read;
+    }
+  });
+  if (read == nullptr) {
     std::fprintf(stderr, "count_calls: unknown reader %s\n", reader);
     return 2;
   }
-
   const zintu::bench::Workload *w = nullptr;
-  if (std::strcmp(workload, "decimal") == 0) {
-    w = &zintu::bench::decimal();
-  } else if (std::strcmp(workload, "non_decimal") == 0) {
-    w = &zintu::bench::non_decimal();
-  } else if (std::strcmp(workload, "refused") == 0) {
-    w = &zintu::bench::refused();
-  } else {
+  for (const auto &entry : zintu::bench::workloads) {
+    if (std::strcmp(workload, entry.name) == 0) {
+      w = &entry.texts();
+    }
+  }
+  if (w == nullptr) {
     std::fprintf(stderr, "count_calls: unknown workload %s\n", workload);
     return 2;
   }

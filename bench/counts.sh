@@ -15,15 +15,20 @@ passes=${1:-4}
 cmake --preset bench >/dev/null
 cmake --build --preset bench >/dev/null
 program=build/bench/bench/count_calls
-calls=$((5000 * passes))
 export LD_BIND_NOW=1 # no symbol lookups inside the first call
 
-# The entry point callgrind counts from, for each reader.
-declare -A entry=(
-  [zintu]=zintu_net_aton
-  [inet_pton]=inet_pton
-  [floor]='*byte_scan_floor*'
-)
+# The readers, the entry point callgrind counts from for each, and the
+# workloads, from the benchmarks' own table.
+declare -A entry=()
+readers=() workloads=()
+while read -r kind name symbol; do
+  if [[ $kind == reader ]]; then
+    readers+=("$name")
+    entry[$name]=$symbol
+  else
+    workloads+=("$name")
+  fi
+done < <("$program" --list)
 
 instructions() { # reader workload
   valgrind --tool=callgrind --callgrind-out-file=/dev/null --toggle-collect="${entry[$1]}" \
@@ -38,11 +43,12 @@ mispredictions() { # reader workload: conditional mispredictions in the whole ru
 
 echo "| workload | reader | instructions a call | mispredictions a call |"
 echo "|---|---|---:|---:|"
-for workload in decimal non_decimal refused; do
+for workload in "${workloads[@]}"; do
   base=$(mispredictions none "$workload")
-  for reader in zintu inet_pton floor; do
+  for reader in "${readers[@]}"; do
     ir=$(instructions "$reader" "$workload")
     bcm=$(mispredictions "$reader" "$workload")
+    calls=$("$program" none "$workload" "$passes" | sed -n 's/.*: \([0-9]*\) calls.*/\1/p')
     awk -v w="$workload" -v r="$reader" -v ir="$ir" -v bcm="$bcm" -v base="$base" -v n="$calls" \
       'BEGIN { printf "| %s | %s | %.1f | %.2f |\n", w, r, ir / n, (bcm - base) / n }'
   done

@@ -27,9 +27,13 @@ RATIOS = [
     ("long_16KiB", "floor", None),
     ("long_1MiB", "floor", None),
 ]
+# The library's reader, whose ratios the table gives.
+OURS = "zintu"
+# The long workloads' texts, NUL included, for the time per byte.
 LONG_BYTES = {"long_16KiB": 16 * 1024, "long_1MiB": 1024 * 1024}
-# The library's readers: the columns of the table.
-OURS = ["zintu"]
+# The per-byte ratio of the long texts: at most this, or reading is not
+# linear.
+LONG_TARGET = 1.2
 
 
 def medians(report):
@@ -39,27 +43,24 @@ def medians(report):
 
 def table(report, median):
     time = {name: b["real_time"] for name, b in median.items()}
-    ours = [r for r in OURS if any(n.endswith("/" + r) for n in time)]
     ctx = report["context"]
     reps = next(b["repetitions"] for b in report["benchmarks"] if "repetitions" in b)
     print(f"{ctx['num_cpus']} CPUs at {ctx['mhz_per_cpu']} MHz, "
           f"medians of {reps} repetitions")
     print()
-    print("| workload | ratio | " + " | ".join(ours) + " | target | met |")
-    print("|---|---|" + "---:|" * len(ours) + "---|---|")
+    print(f"| workload | ratio | {OURS} | target | met |")
+    print("|---|---|---:|---|---|")
 
-    def row(workload, what, values, target):
-        met = "" if target is None else ("yes" if values[0] <= target else "no")
+    def row(workload, what, value, target):
+        met = "" if target is None else ("yes" if value <= target else "no")
         shown = "" if target is None else f"≤ {target}"
-        cells = " | ".join(f"{v:.2f}" for v in values)
-        print(f"| {workload} | {what} | {cells} | {shown} | {met} |")
+        print(f"| {workload} | {what} | {value:.2f} | {shown} | {met} |")
 
     for workload, peer, target in RATIOS:
-        values = [time[f"{workload}/{r}"] / time[f"{workload}/{peer}"] for r in ours]
-        row(workload, f"÷ {peer}", values, target)
-    values = [(time[f"long_1MiB/{r}"] / LONG_BYTES["long_1MiB"]) /
-              (time[f"long_16KiB/{r}"] / LONG_BYTES["long_16KiB"]) for r in ours]
-    row("long", "per byte, 1 MiB ÷ 16 KiB", values, 1.2)
+        row(workload, f"÷ {peer}", time[f"{workload}/{OURS}"] / time[f"{workload}/{peer}"], target)
+    per_byte = {w: time[f"{w}/{OURS}"] / n for w, n in LONG_BYTES.items()}
+    row("long", "per byte, 1 MiB ÷ 16 KiB", per_byte["long_1MiB"] / per_byte["long_16KiB"],
+        LONG_TARGET)
 
 
 def chart(median, path):

@@ -58,11 +58,6 @@ foreach(dir LIBDIR INCLUDEDIR)
     set(zintu_pc_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
   endif()
 endforeach()
-# Users of the static library must not see the routine as a DLL import.
-set(zintu_pc_cflags_static "")
-if(zintu_type STREQUAL "STATIC_LIBRARY")
-  set(zintu_pc_cflags_static " -DZINTU_STATIC")
-endif()
 configure_file(cmake/zintu.pc.in ${PROJECT_BINARY_DIR}/zintu.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/zintu.pc DESTINATION ${zintu_pc_dir})
 

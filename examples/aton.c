@@ -65,6 +65,7 @@ static char *read_line(FILE *in) {
   char *line = NULL;
   for (;;) {
     size_t room;
+    size_t last; /* the piece's last byte */
     int piece;
     char *bigger = realloc(line, size);
     if (bigger == NULL) {
@@ -74,10 +75,11 @@ static char *read_line(FILE *in) {
     line = bigger;
     room = size - used;
     piece = room > INT_MAX ? INT_MAX : (int)room;
+    last = used + (size_t)piece - 1;
     /* fgets writes its terminator into the piece's last byte only when it
      * stopped for room, so a mark there tells a long line from a short one,
      * even when the line holds NUL bytes. */
-    line[used + piece - 1] = 'x';
+    line[last] = 'x';
     if (fgets(line + used, piece, in) == NULL) {
       if (used == 0) {
         free(line);
@@ -86,11 +88,11 @@ static char *read_line(FILE *in) {
       line[used] = '\0'; /* the input ended right after a full piece */
       return line;
     }
-    if (line[used + piece - 1] != '\0' || line[used + piece - 2] == '\n') {
+    if (line[last] != '\0' || line[last - 1] == '\n') {
       used += strlen(line + used);
       break;
     }
-    used += (size_t)piece - 1;
+    used = last;
     if (size > (size_t)-1 / 2) {
       free(line);
       out_of_memory();

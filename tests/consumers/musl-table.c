@@ -27,7 +27,7 @@ struct accepted {
 static const struct accepted accepted[] = {
 #define ZINTU_ACCEPTED(t, b0, b1, b2, b3) {t, {b0, b1, b2, b3}},
 #define ZINTU_REFUSED(t)
-#include "../cases.inc"
+#include "../support/cases.inc"
 #undef ZINTU_ACCEPTED
 #undef ZINTU_REFUSED
 };
@@ -35,7 +35,7 @@ static const struct accepted accepted[] = {
 static const char *const refused[] = {
 #define ZINTU_ACCEPTED(t, b0, b1, b2, b3)
 #define ZINTU_REFUSED(t) t,
-#include "../cases.inc"
+#include "../support/cases.inc"
 #undef ZINTU_ACCEPTED
 #undef ZINTU_REFUSED
 };

@@ -65,15 +65,6 @@ TEST_F(CodePage1252, HighWhiteSpaceNeverEndsAnAddress) {
               high_space.size(), static_cast<unsigned>(high_space.front()));
 }
 
-// The tests below build a locale with localedef, which Windows lacks.
-TEST(WideWhiteSpaceLocale, HighBytesNeverEndAnAddress) {
-  GTEST_SKIP() << "needs localedef, which Windows lacks; CodePage1252 covers high bytes here";
-}
-
-TEST(WideWhiteSpaceLocale, LowBytesFollowTheLocale) {
-  GTEST_SKIP() << "needs localedef to make a byte below 0x80 white space; no Windows locale does";
-}
-
 } // namespace
 
 #else

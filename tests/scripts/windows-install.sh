@@ -6,16 +6,15 @@
 # needs no MinGW runtime DLL), then builds the find_package consumers against
 # it and runs them under wine.
 #
-#   tests/consumers/windows.sh shared|static [WORKDIR]
+#   tests/scripts/windows-install.sh WORKDIR shared|static
 set -euo pipefail
 
-kind=${1:?usage: windows.sh shared|static [WORKDIR]}
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=tests/scratch.sh
-. "$here/../scratch.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+[[ $# -eq 2 ]] || fail "usage: windows-install.sh WORKDIR shared|static"
+kind=$2
 shared=$(shared_switch "$kind")
 toolchain=$source_dir/cmake/toolchains/x86_64-w64-mingw32.cmake
-work=$(scratch "${2:-$source_dir/build/consumers-windows-$kind}")
+work=$(scratch "$1")
 prefix=$work/prefix
 
 echo "-- building and installing the $kind library for Windows into $prefix"
@@ -27,12 +26,12 @@ cmake --install "$work/zintu" --prefix "$prefix" >/dev/null
 
 [[ -f $prefix/include/zintu/net.h ]] || fail "header not installed"
 [[ -f $prefix/lib/cmake/zintu/zintuConfig.cmake ]] || fail "zintuConfig.cmake not installed"
-cflags=$(sed -n 's/^Cflags: //p' "$prefix/lib/pkgconfig/zintu.pc")
+pc() { PKG_CONFIG_PATH=$prefix/lib/pkgconfig pkg-config "$@" zintu; }
 if [[ $kind == shared ]]; then
   dll=$prefix/bin/libzintu.dll
   [[ -f $dll ]] || fail "libzintu.dll not installed in bin"
   [[ -f $prefix/lib/libzintu.dll.a ]] || fail "import library libzintu.dll.a missing"
-  [[ $cflags != *ZINTU_STATIC* ]] || fail "zintu.pc marks the DLL build static: $cflags"
+  [[ $(pc --cflags) != *ZINTU_STATIC* ]] || fail "zintu.pc marks the DLL build static: $(pc --cflags)"
   # The names listed after objdump's "[Ordinal/Name Pointer] Table" line.
   exported=$(x86_64-w64-mingw32-objdump -p "$dll" |
     sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/s/^\s*\[ *[0-9]*\] //p' | sort | tr '\n' ' ')
@@ -42,12 +41,13 @@ if [[ $kind == shared ]]; then
   echo "-- libzintu.dll exports: $exported; imports from: $imported"
 else
   [[ -f $prefix/lib/libzintu.a ]] || fail "libzintu.a missing"
-  [[ $cflags == *-DZINTU_STATIC* ]] || fail "zintu.pc lacks -DZINTU_STATIC: $cflags"
-  echo "-- libzintu.a; zintu.pc Cflags: $cflags"
+  [[ $(pc --static --cflags) == *-DZINTU_STATIC* ]] ||
+    fail "zintu.pc gives a static link no -DZINTU_STATIC: $(pc --static --cflags)"
+  echo "-- libzintu.a; pkg-config --static --cflags: $(pc --static --cflags)"
 fi
 
 echo "-- find_package consumer, run under wine"
-cmake -S "$here/find-package" -B "$work/find-package" --toolchain "$toolchain" \
+cmake -S "$source_dir/tests/consumers/find-package" -B "$work/find-package" --toolchain "$toolchain" \
   -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 cmake --build "$work/find-package" -j "$jobs" >/dev/null
 # Wine looks for DLLs on WINEPATH, in its own path syntax; / is drive Z:.

@@ -6,13 +6,12 @@
 # directories, and checks that the libraries are the same bytes and hold
 # neither path.
 #
-#   tests/packaging/reproducible.sh [WORKDIR]
+#   tests/scripts/reproducible.sh WORKDIR
 set -euo pipefail
 
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=tests/scratch.sh
-. "$here/../scratch.sh"
-work=$(scratch "${1:-$source_dir/build/reproducible}")
+. "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+[[ $# -eq 1 ]] || fail "usage: reproducible.sh WORKDIR"
+work=$(scratch "$1")
 
 trees=("$work/first/zintu" "$work/second-tree/src/zintu-copy")
 builds=(build "out/a-longer-build-name")

@@ -2,26 +2,22 @@
 # SPDX-FileCopyrightText: 2026 The zintu authors
 # SPDX-License-Identifier: MIT
 # Installs the shared and the static library into one prefix, in both
-# orders, as a -dev package ships them, and checks that the CMake package
-# still gives each variant when asked (and the shared one when not), that
-# the programs link what was asked for, and that asking for a variant that
-# is not installed fails with a message.
+# orders, as a -dev package ships them, and checks that the files they share
+# do not depend on the order, that the CMake package still gives each variant
+# when asked (and the shared one when not), that the programs link what was
+# asked for, and that asking for a variant that is not installed fails with a
+# message. SHARED_BUILD and STATIC_BUILD are build trees of each variant
+# (install.sh leaves them).
 #
-#   tests/consumers/dual-install.sh [WORKDIR]
+#   tests/scripts/dual-install.sh WORKDIR SHARED_BUILD STATIC_BUILD
 set -euo pipefail
-
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=tests/scratch.sh
-. "$here/../scratch.sh"
-work=$(scratch "${1:-$source_dir/build/consumers-dual}")
-
+. "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+[[ $# -eq 3 ]] || fail "usage: dual-install.sh WORKDIR SHARED_BUILD STATIC_BUILD"
+work=$(scratch "$1")
+declare -A build=([shared]=$2 [static]=$3)
+consumers=$source_dir/tests/consumers
 for kind in shared static; do
-  shared=$(shared_switch "$kind")
-  cmake -S "$source_dir" -B "$work/build-$kind" -DCMAKE_BUILD_TYPE=Release \
-    -DBUILD_SHARED_LIBS="$shared" -DBUILD_TESTING=OFF -DZINTU_BUILD_EXAMPLES=OFF \
-    -DZINTU_WARNINGS_AS_ERRORS=ON >/dev/null
-  cmake --build "$work/build-$kind" -j "$jobs" >/dev/null
-  cmake --install "$work/build-$kind" --prefix "$work/only-$kind" >/dev/null
+  cmake --install "${build[$kind]}" --prefix "$work/only-$kind" >/dev/null
 done
 
 # needed PROGRAM: the libraries PROGRAM was linked against, one a line.
@@ -35,7 +31,7 @@ consumer() {
   local prefix=$1 component=$2 want=$3 dir type
   dir=$work/consumer-$(basename "$prefix")-${component:-none}
   [[ $want == shared ]] && type=SHARED_LIBRARY || type=STATIC_LIBRARY
-  cmake -S "$here/find-package" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" \
+  cmake -S "$consumers/find-package" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" \
     -DZINTU_COMPONENTS="$component" -DZINTU_EXPECT_TYPE=$type >"$dir.log" 2>&1 ||
     fail "$(basename "$prefix"), component '${component}': configure failed: $(cat "$dir.log")"
   cmake --build "$dir" -j "$jobs" >/dev/null
@@ -63,7 +59,7 @@ consumer() {
 missing() {
   local prefix=$1 component=$2 dir
   dir=$work/consumer-$(basename "$prefix")-$component
-  if cmake -S "$here/find-package" -B "$dir" -DCMAKE_PREFIX_PATH="$prefix" \
+  if cmake -S "$consumers/find-package" -B "$dir" -DCMAKE_PREFIX_PATH="$prefix" \
     -DZINTU_COMPONENTS="$component" >"$dir.log" 2>&1; then
     fail "$(basename "$prefix"): component '$component' was found"
   fi
@@ -75,26 +71,36 @@ missing() {
 for order in "shared static" "static shared"; do
   prefix=$work/${order// /-then-}
   for kind in $order; do
-    cmake --install "$work/build-$kind" --prefix "$prefix" >/dev/null
+    cmake --install "${build[$kind]}" --prefix "$prefix" >/dev/null
   done
   consumer "$prefix" "" shared
   consumer "$prefix" shared shared
   consumer "$prefix" static static
 done
 # With both installed, pkg-config's -lzintu links the shared library, as the
-# linker prefers it.
-prefix=$work/shared-then-static
-# shellcheck disable=SC2046 # the flags are meant to split
-cc -std=c99 "$here/consumer.c" -o "$work/consumer-pkg-config" \
-  $(PKG_CONFIG_PATH=$(dirname "$(find "$prefix" -name zintu.pc)") pkg-config --cflags --libs zintu)
-grep -qx 'libzintu.so.1' <<<"$(needed "$work/consumer-pkg-config")" ||
-  fail "pkg-config consumer did not link the shared library"
-LD_LIBRARY_PATH=$(dirname "$(find "$prefix" -name libzintu.a)") "$work/consumer-pkg-config" >/dev/null
-echo "-- shared-then-static, pkg-config: links libzintu.so.1"
+# linker prefers it, and tells it nothing of the static one.
+for order in shared-then-static static-then-shared; do
+  prefix=$work/$order
+  pc_dir=$(dirname "$(find "$prefix" -name zintu.pc)")
+  cflags=$(PKG_CONFIG_PATH=$pc_dir pkg-config --cflags zintu)
+  [[ $cflags != *ZINTU_STATIC* ]] || fail "$order: pkg-config --cflags gives $cflags"
+  # shellcheck disable=SC2046 # the flags are meant to split
+  cc -std=c99 "$consumers/programs/consumer.c" -o "$work/consumer-pkg-config-$order" \
+    $(PKG_CONFIG_PATH=$pc_dir pkg-config --cflags --libs zintu)
+  grep -qx 'libzintu.so.1' <<<"$(needed "$work/consumer-pkg-config-$order")" ||
+    fail "$order: the pkg-config consumer did not link the shared library"
+  LD_LIBRARY_PATH=${pc_dir%/pkgconfig} "$work/consumer-pkg-config-$order" >/dev/null
+done
+echo "-- both orders, pkg-config: links libzintu.so.1, no ZINTU_STATIC"
 
-# Whichever came last, the package is the same.
-diff -r "$work/shared-then-static/lib/cmake" "$work/static-then-shared/lib/cmake" >/dev/null ||
-  fail "the CMake package depends on the install order"
+# Whichever came last, the shared files are the same, and so is what either
+# build alone installs of them.
+for dir in lib/cmake lib/pkgconfig; do
+  diff -r "$work/shared-then-static/$dir" "$work/static-then-shared/$dir" >/dev/null ||
+    fail "$dir depends on the install order"
+done
+diff "$work/only-shared/lib/pkgconfig/zintu.pc" "$work/only-static/lib/pkgconfig/zintu.pc" ||
+  fail "the shared and the static build install different zintu.pc files"
 
 consumer "$work/only-static" "" static
 consumer "$work/only-shared" "" shared

@@ -7,13 +7,12 @@
 # and tests it, unpacked alone in a scratch folder, with the release
 # workflow.
 #
-#   tests/packaging/distcheck.sh [WORKDIR]
+#   tests/scripts/distcheck.sh WORKDIR
 set -euo pipefail
 
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=tests/scratch.sh
-. "$here/../scratch.sh"
-work=$(scratch "${1:-$source_dir/build/distcheck}")
+. "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+[[ $# -eq 1 ]] || fail "usage: distcheck.sh WORKDIR"
+work=$(scratch "$1")
 
 for copy in first second; do
   cmake -S "$source_dir" -B "$work/$copy" -DBUILD_TESTING=OFF -DZINTU_BUILD_EXAMPLES=OFF >/dev/null

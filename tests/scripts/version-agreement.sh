@@ -4,22 +4,17 @@
 # project(VERSION) is the one place the version is written: checks that the
 # installed header, pkg-config file, CMake package, library file name and
 # man page all carry it, and that CHANGELOG.md has an entry for it, of the
-# man page's date.
+# man page's date. INSTALLED is where install.sh put the shared library.
 #
-#   tests/packaging/version-agreement.sh [WORKDIR]
+#   tests/scripts/version-agreement.sh WORKDIR INSTALLED
 set -euo pipefail
 
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=tests/scratch.sh
-. "$here/../scratch.sh"
-work=$(scratch "${1:-$source_dir/build/version-agreement}")
-prefix=$work/prefix
-
-cmake -S "$source_dir" -B "$work/build" -DBUILD_TESTING=OFF -DZINTU_BUILD_EXAMPLES=OFF \
-  -DCMAKE_INSTALL_LIBDIR=lib >/dev/null
-cmake --build "$work/build" >/dev/null
-cmake --install "$work/build" --prefix "$prefix" >/dev/null
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$work/build/CMakeCache.txt")
+. "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+[[ $# -eq 2 ]] || fail "usage: version-agreement.sh WORKDIR INSTALLED"
+work=$(scratch "$1")
+# INSTALLED is install.sh's WORKDIR: its build tree and the prefix it filled.
+prefix=$2/prefix
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$2/build/CMakeCache.txt")
 [[ $version =~ ^([0-9]+)\.([0-9]+)\.([0-9]+)$ ]] || fail "project version '$version' is not X.Y.Z"
 major=${BASH_REMATCH[1]} minor=${BASH_REMATCH[2]} patch=${BASH_REMATCH[3]}
 

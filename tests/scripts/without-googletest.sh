@@ -5,13 +5,12 @@
 # configures and builds; with the tests left on, configure stops and says
 # what to install and which switch turns them off.
 #
-#   tests/packaging/without-googletest.sh [WORKDIR]
+#   tests/scripts/without-googletest.sh WORKDIR
 set -euo pipefail
 
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=tests/scratch.sh
-. "$here/../scratch.sh"
-work=$(scratch "${1:-$source_dir/build/without-googletest}")
+. "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+[[ $# -eq 1 ]] || fail "usage: without-googletest.sh WORKDIR"
+work=$(scratch "$1")
 
 cmake -S "$source_dir" -B "$work/off" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DBUILD_TESTING=OFF \
   -DZINTU_WARNINGS_AS_ERRORS=ON >"$work/off.log" 2>&1 ||

@@ -1,0 +1,36 @@
+# SPDX-FileCopyrightText: 2026 The zintu authors
+# SPDX-License-Identifier: MIT
+# Sourced by every check script. A script is run as
+#
+#   tests/scripts/NAME.sh WORKDIR [ARGS...]
+#
+# by ctest (see tests/CMakeLists.txt) or by hand; it works only below
+# WORKDIR, prints "-- " lines as it goes, and on a failure prints "FAIL: ..."
+# and exits non-zero. This file sets source_dir and jobs, and defines fail,
+# scratch and shared_switch.
+# shellcheck shell=bash
+# shellcheck disable=SC2034 # jobs and source_dir are for the sourcing script
+source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+jobs=$(nproc 2>/dev/null || echo 2)
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# scratch DIR: makes DIR anew and empty and prints its absolute path.
+scratch() {
+  [[ -n $1 ]] || fail "$(basename "$0"): no WORKDIR given"
+  rm -rf "$1"
+  mkdir -p "$1"
+  (cd "$1" && pwd)
+}
+
+# shared_switch KIND: BUILD_SHARED_LIBS for KIND, shared or static.
+shared_switch() {
+  case $1 in
+  shared) echo ON ;;
+  static) echo OFF ;;
+  *) fail "$(basename "$0"): kind must be shared or static, not '$1'" ;;
+  esac
+}
