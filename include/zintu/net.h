@@ -41,22 +41,11 @@ extern "C" {
 #endif
 
 /*
- * Decides whether the NUL-terminated text at cp is an IPv4 address in
- * numbers-and-dots notation: one to four parts separated by dots, each
- * decimal, octal (leading "0") or hexadecimal (leading "0x" or "0X"),
- * ended by the end of the text or by white space.
- *
- * Returns 1 when it is. Then, if dst is not null, the address is stored at
- * dst as four bytes in network byte order; dst needs no particular
- * alignment. Returns 0 otherwise, and then dst is left untouched.
- *
- * Nothing after the byte that ends or breaks the address is read.
- *
- * cp must not be null: a null cp fails a precondition check, active in
- * every build, that reports through the assertion facility and ends the
- * process.
- *
- * Stateless and allocation-free; safe to call from any number of threads.
+ * Returns 1 when the NUL-terminated text at cp is an IPv4 address in
+ * numbers-and-dots notation, and then stores it at dst (four bytes, network
+ * byte order, any alignment) unless dst is null; returns 0 otherwise and
+ * leaves dst untouched. cp must not be null. The whole contract is the man
+ * page, zintu_net_aton(3).
  */
 ZINTU_API int zintu_net_aton(const char *cp, struct in_addr *dst);
 

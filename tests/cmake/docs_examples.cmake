@@ -3,8 +3,9 @@
 # The examples printed in the README and the man page are what the library
 # answers: each text is handed to the example program, whose answers must be
 # the documents' word for word. The examples are
-#   README.md       rows "| `TEXT` | ADDRESS |" (or "refused"), and the
-#                   program's own lines "TEXT -> ANSWER" in the quick start;
+#   README.md       the rows "| `TEXT` | ADDRESS |" (or "refused") of the
+#                   table headed "| text | address |", and the program's own
+#                   lines "TEXT -> ANSWER" in the quick start;
 #   the man page    rows "\fBTEXT\fP<tab>ADDRESS" of its table of examples.
 #
 #   cmake -DPROGRAM=zintu-aton [-DEMULATOR=...] -DSOURCE_DIR=... -P docs_examples.cmake
@@ -14,18 +15,24 @@ macro(example text answer)
   if(NOT "${answer}" MATCHES "^([0-9]+\\.[0-9]+\\.[0-9]+\\.[0-9]+|refused|not an address)$")
     message(FATAL_ERROR "${document}: \"${text}\" has no answer the program can give: ${answer}")
   endif()
-  string(REPLACE "refused" "not an address" answer "${answer}")
+  string(REPLACE "refused" "not an address" program_says "${answer}")
   list(APPEND texts "${text}")
-  string(APPEND expected "${text} -> ${answer}\n")
+  string(APPEND expected "${text} -> ${program_says}\n")
 endmacro()
 
 set(document README.md)
 file(STRINGS ${SOURCE_DIR}/README.md lines)
+set(in_table FALSE)
 foreach(line IN LISTS lines)
-  if(line MATCHES "^\\| `([^`]+)` \\| ([^|]+) \\|$")
+  if(line STREQUAL "| text | address |")
+    set(in_table TRUE)
+  elseif(in_table AND line MATCHES "^\\| `([^`]+)` \\| ([^|]+) \\|$")
     string(STRIP "${CMAKE_MATCH_2}" answer)
     example("${CMAKE_MATCH_1}" "${answer}")
-  elseif(line MATCHES "^([^ |`$]+) -> (.+)$")
+  elseif(NOT line MATCHES "^\\|")
+    set(in_table FALSE)
+  endif()
+  if(line MATCHES "^([^ |`$]+) -> (.+)$")
     example("${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}")
   endif()
 endforeach()
