@@ -46,7 +46,7 @@ const Workload &decimal() {
     auto &g = generator();
     std::vector<std::string> texts;
     for (std::size_t i = 0; i < workload_size; ++i) {
-      const std::uint32_t a = g();
+      const auto a = static_cast<std::uint32_t>(g());
       texts.push_back(std::to_string(a >> 24) + '.' + std::to_string((a >> 16) & 0xff) + '.' +
                       std::to_string((a >> 8) & 0xff) + '.' + std::to_string(a & 0xff));
     }

@@ -82,8 +82,16 @@ ZINTU_NOINLINE int accept_if_white_space(unsigned c, std::uint32_t address, stru
 
 extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
   // Spelled as C's NULL expands, not nullptr: the failure report carries
-  // the expression's text, and callers see "cp != ((void *)0)" there.
+  // the expression's text, and callers see "cp != ((void *)0)" there. So
+  // this one cast stays old-style.
+#if defined(__GNUC__) || defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wold-style-cast"
+#endif
   ZINTU_REQUIRE(cp != ((void *)0), "zintu_net_aton");
+#if defined(__GNUC__) || defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
   const unsigned char *p = reinterpret_cast<const unsigned char *>(cp);
   std::uint32_t completed = 0; // parts closed by a dot, first in the highest byte

@@ -56,14 +56,8 @@ if(from_readme EQUAL 0 OR from_man EQUAL 0)
                       "has their layout changed?")
 endif()
 
-execute_process(
-  COMMAND ${EMULATOR} ${PROGRAM} -- ${texts}
-  OUTPUT_VARIABLE output
-  RESULT_VARIABLE status)
-string(REPLACE "\r" "" output "${output}") # Windows writes text lines with CR LF
-if(NOT status MATCHES "^[01]$")
-  message(FATAL_ERROR "zintu-aton ended with status ${status}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/run_program.cmake)
+zintu_run_program(output status ARGS -- ${texts})
 if(NOT output STREQUAL expected)
   message(FATAL_ERROR "the documents say:\n${expected}\nthe library answers:\n${output}")
 endif()

@@ -17,14 +17,10 @@ string(APPEND input "1.2.3.4")
 string(APPEND expected "1.2.3.4 -> 1.2.3.4\n")
 
 file(WRITE ${WORK_DIR}/example-lines.txt "${input}")
-execute_process(
-  COMMAND ${EMULATOR} ${PROGRAM}
-  INPUT_FILE ${WORK_DIR}/example-lines.txt
-  OUTPUT_VARIABLE output
-  RESULT_VARIABLE status)
-string(REPLACE "\r" "" output "${output}") # Windows writes text lines with CR LF
+include(${CMAKE_CURRENT_LIST_DIR}/run_program.cmake)
+zintu_run_program(output status INPUT_FILE ${WORK_DIR}/example-lines.txt)
 if(NOT status STREQUAL "0")
-  message(FATAL_ERROR "zintu-aton ended with status ${status}")
+  message(FATAL_ERROR "zintu-aton refused a line")
 endif()
 if(NOT output STREQUAL expected)
   string(LENGTH "${output}" got)
