@@ -8,6 +8,10 @@
 # order, as a -dev package ships both: each writes its own export file
 # (zintu-shared-targets.cmake or zintu-static-targets.cmake) and the files
 # they share are the same from either build. zintuConfig.cmake picks one.
+#
+# Components, for packages: Runtime is what a program run needs (the
+# versioned shared library), Development the rest; the licence is Licence,
+# since each package format puts it in a place of its own.
 include(CMakePackageConfigHelpers)
 
 set(ZINTU_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/zintu
@@ -23,15 +27,16 @@ endif()
 install(
   TARGETS zintu
   EXPORT zintu-${zintu_variant}-targets
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} NAMELINK_COMPONENT Development
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime NAMELINK_COMPONENT Development
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime
+  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
 
 install(
   EXPORT zintu-${zintu_variant}-targets
   NAMESPACE zintu::
-  DESTINATION ${ZINTU_INSTALL_CMAKEDIR})
+  DESTINATION ${ZINTU_INSTALL_CMAKEDIR}
+  COMPONENT Development)
 
 configure_package_config_file(cmake/zintuConfig.cmake.in
                               ${PROJECT_BINARY_DIR}/zintuConfig.cmake
@@ -39,7 +44,7 @@ configure_package_config_file(cmake/zintuConfig.cmake.in
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/zintuConfigVersion.cmake
                                  COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/zintuConfig.cmake ${PROJECT_BINARY_DIR}/zintuConfigVersion.cmake
-        DESTINATION ${ZINTU_INSTALL_CMAKEDIR})
+        DESTINATION ${ZINTU_INSTALL_CMAKEDIR} COMPONENT Development)
 
 # zintu.pc finds the prefix from its own place, so the installed tree can be
 # moved and `cmake --install --prefix` needs no reconfiguring.
@@ -59,10 +64,11 @@ foreach(dir LIBDIR INCLUDEDIR)
   endif()
 endforeach()
 configure_file(cmake/zintu.pc.in ${PROJECT_BINARY_DIR}/zintu.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/zintu.pc DESTINATION ${zintu_pc_dir})
+install(FILES ${PROJECT_BINARY_DIR}/zintu.pc DESTINATION ${zintu_pc_dir} COMPONENT Development)
 
 configure_file(man/zintu_net_aton.3.in ${PROJECT_BINARY_DIR}/man/zintu_net_aton.3 @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/man/zintu_net_aton.3 DESTINATION ${CMAKE_INSTALL_MANDIR}/man3)
+install(FILES ${PROJECT_BINARY_DIR}/man/zintu_net_aton.3 DESTINATION ${CMAKE_INSTALL_MANDIR}/man3
+        COMPONENT Development)
 
 # A parent that included GNUInstallDirs first has CMAKE_INSTALL_DOCDIR naming
 # its own documentation directory; zintu's licence goes beside, not into it.
@@ -71,4 +77,4 @@ if(PROJECT_IS_TOP_LEVEL)
 else()
   set(zintu_docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/${PROJECT_NAME})
 endif()
-install(FILES LICENSE DESTINATION ${zintu_docdir})
+install(FILES LICENSE DESTINATION ${zintu_docdir} COMPONENT Licence)

@@ -27,11 +27,12 @@ cmake --install "$work/zintu" --prefix "$prefix" >/dev/null
 [[ -f $prefix/include/zintu/net.h ]] || fail "header not installed"
 [[ -f $prefix/lib/cmake/zintu/zintuConfig.cmake ]] || fail "zintuConfig.cmake not installed"
 pc() { PKG_CONFIG_PATH=$prefix/lib/pkgconfig pkg-config "$@" zintu; }
+# Both builds write the same zintu.pc: ZINTU_STATIC only for --static.
+[[ $(pc --cflags) != *ZINTU_STATIC* ]] || fail "zintu.pc marks every user static: $(pc --cflags)"
 if [[ $kind == shared ]]; then
   dll=$prefix/bin/libzintu.dll
   [[ -f $dll ]] || fail "libzintu.dll not installed in bin"
   [[ -f $prefix/lib/libzintu.dll.a ]] || fail "import library libzintu.dll.a missing"
-  [[ $(pc --cflags) != *ZINTU_STATIC* ]] || fail "zintu.pc marks the DLL build static: $(pc --cflags)"
   # The names listed after objdump's "[Ordinal/Name Pointer] Table" line.
   exported=$(x86_64-w64-mingw32-objdump -p "$dll" |
     sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/s/^\s*\[ *[0-9]*\] //p' | sort | tr '\n' ' ')
