@@ -7,17 +7,16 @@
 # against each unpacked pair of packages: through the CMake package and
 # through pkg-config, with the shared and with the static library.
 #
-#   tests/scripts/packages.sh [WORKDIR]
+#   tests/scripts/packages.sh WORKDIR
 set -euo pipefail
-
-# shellcheck source=tests/scripts/common.sh
 . "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-work=$(scratch "${1:-$source_dir/build/packages-check}")
+[[ $# -eq 1 ]] || fail "usage: packages.sh WORKDIR"
+work=$(scratch "$1")
 consumers=$source_dir/tests/consumers
 
 for tool in dpkg-deb dpkg-architecture dpkg-gensymbols lintian rpmbuild rpm rpm2cpio cpio pkg-config \
   readelf groff; do
-  command -v "$tool" >/dev/null || fail "$tool is needed (Debian packages: see README-packages.md)"
+  command -v "$tool" >/dev/null || fail "$tool is needed (Debian packages: see .ci/run)"
 done
 version=$(sed -n 's/^ *VERSION \([0-9][0-9.]*\)$/\1/p' "$source_dir/CMakeLists.txt" | head -n 1)
 [[ -n $version ]] || fail "no VERSION in project() of CMakeLists.txt"
@@ -158,13 +157,13 @@ consumers() {
     export PKG_CONFIG_LIBDIR=$libdir/pkgconfig PKG_CONFIG_PATH=
     if [[ $kind == shared ]]; then
       # shellcheck disable=SC2046 # the flags are meant to split
-      cc -std=c99 -Wall -Wextra -pedantic -Werror "$consumers/consumer.c" -o "$out/consumer-pkg-config" \
+      cc -std=c99 -Wall -Wextra -pedantic -Werror "$consumers/programs/consumer.c" -o "$out/consumer-pkg-config" \
         $(pkg-config --cflags --libs zintu)
     else
       [[ $(pkg-config --static --cflags zintu) == *-DZINTU_STATIC* ]] ||
         fail "pkg-config --static --cflags lacks -DZINTU_STATIC"
       # shellcheck disable=SC2046
-      cc -std=c99 -Wall -Wextra -pedantic -Werror "$consumers/consumer.c" -o "$out/consumer-pkg-config" \
+      cc -std=c99 -Wall -Wextra -pedantic -Werror "$consumers/programs/consumer.c" -o "$out/consumer-pkg-config" \
         $(pkg-config --static --cflags --libs-only-L zintu) -Wl,-Bstatic -lzintu -Wl,-Bdynamic
     fi
     unset PKG_CONFIG_LIBDIR PKG_CONFIG_PATH
