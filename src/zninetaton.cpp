@@ -46,7 +46,7 @@ struct HexTable {
 constexpr HexTable hex_digit;
 
 inline bool is_white_space(unsigned c) {
-  return c < 0x80 && std::isspace(static_cast<int>(c));
+  return c < 0x80 && std::isspace(static_cast<int>(c)) != 0;
 }
 
 // A part whose value no longer fits in 32 bits makes the text invalid.
@@ -60,8 +60,10 @@ void store(struct in_addr *dst, std::uint32_t address) {
       static_cast<unsigned char>(address >> 24), static_cast<unsigned char>(address >> 16),
       static_cast<unsigned char>(address >> 8), static_cast<unsigned char>(address)};
   // Through an integer, so no alignment of struct in_addr is assumed: callers
-  // may hand any four bytes.
-  void *out = reinterpret_cast<void *>(reinterpret_cast<std::uintptr_t>(dst));
+  // may hand any four bytes. Losing what the compiler knows of the pointer
+  // is the point here, so the check that warns of it is off for the line.
+  void *out = reinterpret_cast<void *>( // NOLINT(performance-no-int-to-ptr)
+      reinterpret_cast<std::uintptr_t>(dst));
   std::memcpy(out, bytes, sizeof bytes);
 }
 
@@ -80,6 +82,9 @@ ZINTU_NOINLINE int accept_if_white_space(unsigned c, std::uint32_t address, stru
 
 } // namespace
 
+// One pass written out branch by branch for speed (bench/); splitting it into
+// functions is what the complexity check asks and what the benchmarks refuse.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
   // Spelled as C's NULL expands, not nullptr: the failure report carries
   // the expression's text, and callers see "cp != ((void *)0)" there. So
@@ -120,8 +125,8 @@ extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
           }
         }
       }
-    } else if (d != 0) {
-      return 0; // every part starts with a decimal digit
+    } else if (d != 0) { // cppcheck-suppress knownConditionTrueFalse ; "0" wraps d - 1 above
+      return 0;          // every part starts with a decimal digit
     } else if (((c = *++p) | 0x20u) == 'x') {
       value = 0;
       const unsigned char *digits = p + 1;

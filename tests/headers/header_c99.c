@@ -4,6 +4,7 @@
 #include <zintu/net.h>
 #include <zintu/version.h>
 
+/* cppcheck-suppress unusedFunction ; compiled, never called: building is the check */
 int zintu_header_c99_check(const char *text) {
   return zintu_net_aton(text, (struct in_addr *)0);
 }
