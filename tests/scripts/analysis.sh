@@ -14,7 +14,8 @@ set -euo pipefail
 # shellcheck source=tests/scripts/common.sh
 . "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-work=$(scratch "${1:?usage: analysis.sh WORKDIR}")
+[[ $# -eq 1 ]] || fail "usage: analysis.sh WORKDIR"
+work=$(scratch "$1")
 clang_tidy=${CLANG_TIDY:-clang-tidy-14}
 cppcheck=${CPPCHECK:-cppcheck}
 gcc=${GCC:-gcc-12}
@@ -25,7 +26,7 @@ done
 
 # The sources analysed: the library's, and the header checks, through which
 # the public header is read as C (99, 11, 17) and C++ (11, 17, 20) on its own.
-analysed='/(src/[^/]*\.cpp|tests/header_[^/]*\.(c|cpp))$'
+analysed='/(src/[^/]*\.cpp|tests/headers/header_check\.(c|cpp))$'
 
 echo "-- compile_commands.json"
 cmake -S "$source_dir" -B "$work/tree" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
@@ -75,8 +76,8 @@ cmake -S "$source_dir" -B "$work/fanalyzer" -DCMAKE_C_COMPILER="$gcc" -DCMAKE_CX
   fail "configure failed (log: $work/fanalyzer.log)"
 # The library and the header checks build with -Werror, so a finding stops
 # the build; the log is searched too, in case one came only as a note.
-if ! cmake --build "$work/fanalyzer" -j "$jobs" --target zintu zintu_header_check \
-  zintu_header_check_c11 zintu_header_check_c17 zintu_header_check_cxx17 \
+if ! cmake --build "$work/fanalyzer" -j "$jobs" --target zintu zintu_header_check_c99 \
+  zintu_header_check_c11 zintu_header_check_c17 zintu_header_check_cxx11 zintu_header_check_cxx17 \
   zintu_header_check_cxx20 >>"$work/fanalyzer.log" 2>&1 ||
   grep -q -- '-Wanalyzer' "$work/fanalyzer.log"; then
   grep -E -A8 'warning|error' "$work/fanalyzer.log" >&2 || tail -n 30 "$work/fanalyzer.log" >&2

@@ -11,7 +11,8 @@ set -euo pipefail
 # shellcheck source=tests/scripts/common.sh
 . "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-work=$(scratch "${1:?usage: meson.sh WORKDIR}")
+[[ $# -eq 1 ]] || fail "usage: meson.sh WORKDIR"
+work=$(scratch "$1")
 projects=$source_dir/tests/consumers/meson
 command -v meson >/dev/null || fail "meson not found (Debian: meson ninja-build)"
 command -v ninja >/dev/null || fail "ninja not found (Debian: ninja-build)"
@@ -92,8 +93,9 @@ echo "-- cmake-missing: the static component is refused where only shared is ins
 # laid out as in the source tree so the consumers are found beside it. The
 # link points into the source tree from a scratch folder that git ignores.
 copy=$work/subproject-source
-mkdir -p "$copy/meson/subproject/subprojects"
-cp "$source_dir/tests/consumers/consumer.c" "$source_dir/tests/consumers/consumer.cpp" "$copy/"
+mkdir -p "$copy/meson/subproject/subprojects" "$copy/programs"
+cp "$source_dir/tests/consumers/programs/consumer.c" "$source_dir/tests/consumers/programs/consumer.cpp" \
+  "$copy/programs/"
 cp "$projects/subproject/meson.build" "$projects/subproject/meson_options.txt" \
   "$copy/meson/subproject/"
 ln -s "$source_dir" "$copy/meson/subproject/subprojects/zintu"
