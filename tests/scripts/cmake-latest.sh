@@ -7,9 +7,8 @@
 # prefix, then the find_package (each component) and add_subdirectory
 # consumers and a parent that vendors zintu; configure alone with GoogleTest
 # from source and the MinGW-w64 toolchain, where those are installed. Any
-# "CMake Warning" in a step's output fails it too, so the
-# project's files, the consumer projects and the generated package files
-# must all be clean.
+# "CMake Warning" in a step's output fails it too, so the project's files,
+# the consumer projects and the generated package files must all be clean.
 #
 #   tests/scripts/cmake-latest.sh WORKDIR [CMAKE]
 #
@@ -58,6 +57,43 @@ step() {
 step presets "$cmake" -S "$source_dir" --list-presets=all
 
 prefix=$work/prefix
+for kind in shared static; do
+  shared=ON
+  [[ $kind == static ]] && shared=OFF
+  tree=$work/zintu-$kind
+  echo "-- $kind: configure, build, test, install"
+  step "configure-$kind" "$cmake" "${strict[@]}" -S "$source_dir" -B "$tree" \
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=$shared -DZINTU_WARNINGS_AS_ERRORS=ON
+  step "build-$kind" "$cmake" --build "$tree" -j "$jobs"
+  # The unit tests, in quick mode: the exhaustive runs prove the reader,
+  # not CMake.
+  ZINTU_EXHAUSTIVE_QUICK=1 step "test-$kind" "$ctest" --test-dir "$tree" -j "$jobs" -L "^unit$" \
+    --output-on-failure --no-tests=error
+  sed -n 's/^\(100% tests passed.*\)/   \1/p' "$work/test-$kind.log"
+  step "install-$kind" "$cmake" --install "$tree" --prefix "$prefix"
+done
+libdir=$prefix/lib
+[[ -f $libdir/cmake/zintu/zintu-shared-targets.cmake && -f $libdir/cmake/zintu/zintu-static-targets.cmake ]] ||
+  fail "both export files should be in $libdir/cmake/zintu"
+export LD_LIBRARY_PATH=$libdir${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
+
+# consumer NAME SOURCE ARGS...: configures, builds and runs one consumer project.
+consumer() {
+  local name=$1 source=$2
+  shift 2
+  echo "-- consumer $name"
+  step "$name-configure" "$cmake" "${strict[@]}" -S "$source" -B "$work/$name" "$@"
+  step "$name-build" "$cmake" --build "$work/$name" -j "$jobs"
+  step "$name-test" "$ctest" --test-dir "$work/$name" --output-on-failure --no-tests=error
+}
+
+consumers=$source_dir/tests/consumers
+consumer find-package-default "$consumers/find-package" -DCMAKE_PREFIX_PATH="$prefix" \
+  -DZINTU_EXPECT_TYPE=SHARED_LIBRARY
+consumer find-package-shared "$consumers/find-package" -DCMAKE_PREFIX_PATH="$prefix" \
+  -DZINTU_COMPONENTS=shared -DZINTU_EXPECT_TYPE=SHARED_LIBRARY
+consumer find-package-static "$consumers/find-package" -DCMAKE_PREFIX_PATH="$prefix" \
+  -DZINTU_COMPONENTS=static -DZINTU_EXPECT_TYPE=STATIC_LIBRARY
 # A parent vendoring zintu, by add_subdirectory and by FetchContent, and
 # with its own BUILD_SHARED_LIBS=ON.
 for way in add_subdirectory FetchContent shared; do
