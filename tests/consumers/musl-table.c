@@ -69,6 +69,27 @@ static int check_table(void) {
   return wrong;
 }
 
+/*
+ * musl's own order: expression, file, function, then a line number above 0,
+ * as the whole report.
+ */
+static int is_musl_report(const char *report) {
+  static const char head[] =
+      "Assertion failed: cp != ((void *)0) (src/zninetaton.cpp: zintu_net_aton: ";
+  const char *p = report;
+  if (strncmp(p, head, sizeof head - 1) != 0) {
+    return 0;
+  }
+  p += sizeof head - 1;
+  if (*p < '1' || *p > '9') {
+    return 0;
+  }
+  while (*p >= '0' && *p <= '9') {
+    ++p;
+  }
+  return strcmp(p, ")\n") == 0;
+}
+
 /* The child calls with a null text; its stderr comes back through a pipe. */
 static int check_null_text(void) {
   char report[4096];
@@ -104,8 +125,7 @@ static int check_null_text(void) {
     perror("waitpid");
     return 1;
   }
-  if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGABRT ||
-      strstr(report, "zintu_net_aton") == NULL || strstr(report, "cp != ((void *)0)") == NULL) {
+  if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGABRT || !is_musl_report(report)) {
     fprintf(stderr, "null text: status %d, report: %s\n", status, report);
     return 1;
   }
