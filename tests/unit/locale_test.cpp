@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // White space is the locale's to decide, but only below 0x80. The fixture
 // builds, at test time, an ISO-8859-1 locale whose white space also holds
-// 0x1f, 0x85 (NEL) and 0xa0 (no-break space). The host's localedef writes
+// 0x1f, 0x7f (the last byte below 0x80), 0x80 (the first above), 0x85 (NEL)
+// and 0xa0 (no-break space). The host's localedef writes
 // it, so it is told the byte order of the program that loads it: under an
 // emulator the two differ. Windows has no localedef; there a code page of its
 // own that classes high bytes as white space stands in.
@@ -98,7 +99,7 @@ lower <U0061>..<U007A>
 alpha <U0041>..<U005A>;<U0061>..<U007A>
 digit <U0030>..<U0039>
 xdigit <U0030>..<U0039>;<U0041>..<U0046>;<U0061>..<U0066>
-space <U0020>;<U0009>;<U000A>;<U000B>;<U000C>;<U000D>;<U001F>;<U0085>;<U00A0>
+space <U0020>;<U0009>;<U000A>;<U000B>;<U000C>;<U000D>;<U001F>;<U007F>;<U0080>;<U0085>;<U00A0>
 blank <U0020>;<U0009>
 cntrl <U0000>..<U001F>;<U007F>..<U009F>
 END LC_CTYPE
@@ -155,6 +156,7 @@ protected:
 
 TEST_F(WideWhiteSpaceLocale, HighBytesNeverEndAnAddress) {
   // The fixture must really have made these bytes white space.
+  ASSERT_TRUE(std::isspace(0x80));
   ASSERT_TRUE(std::isspace(0x85));
   ASSERT_TRUE(std::isspace(0xa0));
   struct in_addr a;
@@ -165,12 +167,64 @@ TEST_F(WideWhiteSpaceLocale, HighBytesNeverEndAnAddress) {
   EXPECT_EQ(zintu_net_aton("127.1\trest", &a), 1);
 }
 
+// Texts ended by a byte the locale calls white space, with the verdict the
+// locale's classing must not change for 0x80: 0x7f is below it, so it ends
+// an address as a space would; 0x80 is not, so it never does. After every
+// kind of part, so each way a part can end meets both bytes.
+TEST_F(WideWhiteSpaceLocale, WhiteSpaceBelow0x80EndsAnAddressAnd0x80DoesNot) {
+  ASSERT_TRUE(std::isspace(0x7f));
+  ASSERT_TRUE(std::isspace(0x80));
+  struct Case {
+    const char *text;
+    int verdict;
+  };
+  static const Case cases[] = {
+      {"1.2.3.4\x7f", 1},
+      {"1.2.3.4\x80", 0},
+      {"1\x7f", 1},
+      {"1\x80", 0},
+      {"12\x7f", 1},
+      {"123\x80", 0},
+      {"1234\x7f", 1},
+      {"1234\x80", 0},
+      {"0\x7f", 1},
+      {"0\x80", 0},
+      {"017\x7f", 1},
+      {"017\x80", 0},
+      {"0x1\x7f", 1},
+      {"0x1\x80", 0},
+      {"1.0xff\x7f", 1},
+      {"1.0xff\x80", 0},
+      {"127.1\x7frest", 1},
+      {"127.1\x80rest", 0},
+      {"1.2.3\x7f", 1},
+      {"1.2.3\x80", 0},
+      {"0x\x7f", 0},
+      {"1.0x\x7f", 0},
+      {"1.2.3.256\x7f", 0},
+      {"1.\x7f", 0},
+      {"\x7f"
+       "1",
+       0},
+      {"1\x7f.2", 1},
+      {"1.2.3.4\x81", 0},
+      {"1.2.3.4\x1f", 1},
+  };
+  for (const Case &c : cases) {
+    struct in_addr a;
+    EXPECT_EQ(zintu_net_aton(c.text, &a), c.verdict) << testing::PrintToString(std::string(c.text));
+  }
+}
+
 TEST_F(WideWhiteSpaceLocale, LowBytesFollowTheLocale) {
   ASSERT_TRUE(std::isspace(0x1f));
+  ASSERT_TRUE(std::isspace(0x7f));
   struct in_addr a;
   EXPECT_EQ(zintu_net_aton("1.2.3.4\x1f", &a), 1);
+  EXPECT_EQ(zintu_net_aton("1.2.3.4\x7f", &a), 1);
   uselocale(LC_GLOBAL_LOCALE);
   EXPECT_EQ(zintu_net_aton("1.2.3.4\x1f", &a), 0);
+  EXPECT_EQ(zintu_net_aton("1.2.3.4\x7f", &a), 0);
 }
 
 } // namespace
