@@ -22,6 +22,17 @@ constexpr char alphabet[] = "0178"
                             "9aAfFgxX. \t@\xb1";
 constexpr std::size_t symbols = sizeof alphabet - 1;
 
+// Every byte of every class edge the reader tests, and the bytes either side
+// of it: the decimal, octal and hexadecimal digits ('/' to ':', '6' to '8',
+// '`' to 'g', '@' to 'G'), both prefix letters, the dot, the edges of the
+// POSIX white space, the 0x80 limit and the last byte. Too many symbols for
+// six bytes, so these texts are shorter; each edge is met at every place a
+// short text can hold it.
+constexpr char wide_alphabet[] = "/01678"
+                                 "9:`abefg@ABEFGwxyWXY-."
+                                 "\x08\t\r\x0e\x1f !~\x7f\x80\x81\xfe\xff";
+constexpr std::size_t wide_symbols = sizeof wide_alphabet - 1;
+
 // ZINTU_EXHAUSTIVE_QUICK=1 settles for shorter texts in slow runs (valgrind).
 bool quick() {
   const char *s = std::getenv("ZINTU_EXHAUSTIVE_QUICK");
@@ -74,30 +85,43 @@ void for_every_sequence(std::size_t options, std::size_t longest, Visit visit) {
   }
 }
 
-TEST(Exhaustive, EveryShortTextAgreesWithTheReference) {
-  const std::size_t longest = quick() ? 5 : 6;
+// Checks every text of up to `longest` bytes over `letters`.
+void check_every_text(const char *letters, std::size_t count, std::size_t longest) {
   Checker checker;
-  for_every_sequence(symbols, longest, [&](const std::size_t *choice, std::size_t n) {
+  for_every_sequence(count, longest, [&](const std::size_t *choice, std::size_t n) {
     unsigned char text[17];
     for (std::size_t i = 0; i < n; ++i) {
-      text[i] = static_cast<unsigned char>(alphabet[choice[i]]);
+      text[i] = static_cast<unsigned char>(letters[choice[i]]);
     }
     text[n] = '\0';
     checker.check(text, n);
   });
   EXPECT_EQ(checker.wrong(), 0);
   std::printf("%zu texts of up to %zu bytes over %zu symbols, %zu of them addresses\n",
-              checker.texts(), longest, symbols, checker.accepted());
+              checker.texts(), longest, count, checker.accepted());
+}
+
+TEST(Exhaustive, EveryShortTextAgreesWithTheReference) {
+  check_every_text(alphabet, symbols, quick() ? 5 : 6);
+}
+
+TEST(Exhaustive, EveryShortTextOfClassEdgesAgreesWithTheReference) {
+  check_every_text(wide_alphabet, wide_symbols, quick() ? 3 : 4);
 }
 
 // Parts at and around every limit, in every base, joined by dots into texts
-// of up to five parts (four in a quick run), each ended three ways.
+// of up to five parts (four in a quick run). Each text is ended three ways;
+// those of up to four parts also by the bytes just past a class: ':' after
+// the digits, 0x7f and 0x80 either side of the white-space limit, and 0xff,
+// the last entry of the hexadecimal table. A fifth part is refused whatever
+// ends it, so those texts skip the extra ends and the run stays short.
 TEST(Exhaustive, EveryTextOfBoundaryPartsAgreesWithTheReference) {
   static const char *const parts[] = {
       "",         "0",        "08",         "1",          "255",        "256",   "0377",
       "0400",     "0x",       "0xff",       "0x100",      "65535",      "65536", "16777215",
       "16777216", "0xFFFFFF", "4294967295", "4294967296", "0x100000000"};
-  static const char *const ends[] = {"", " 9", ","};
+  static const char *const ends[] = {"", " 9", ",", ":", "\x7f", "\x80", "\xff"};
+  constexpr std::size_t ends_of_five_parts = 3;
   const std::size_t options = sizeof parts / sizeof *parts;
   const std::size_t most_parts = quick() ? 4 : 5;
   Checker checker;
@@ -110,8 +134,9 @@ TEST(Exhaustive, EveryTextOfBoundaryPartsAgreesWithTheReference) {
       joined += (i == 0 ? "" : ".");
       joined += parts[choice[i]];
     }
-    for (const char *end : ends) {
-      const std::string text = joined + end;
+    const std::size_t end_count = n < 5 ? sizeof ends / sizeof *ends : ends_of_five_parts;
+    for (std::size_t e = 0; e < end_count; ++e) {
+      const std::string text = joined + ends[e];
       checker.check(reinterpret_cast<const unsigned char *>(text.c_str()), text.size());
     }
   });
