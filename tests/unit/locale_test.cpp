@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The zintu authors
 // SPDX-License-Identifier: MIT
-// White space is the locale's to decide, but only below 0x80. The fixture
-// builds, at test time, an ISO-8859-1 locale whose white space also holds
+// White space is the locale's to decide, but only below 0x80. The fixtures
+// build, at test time, ISO-8859-1 locales: one whose white space also holds
 // 0x1f, 0x7f (the last byte below 0x80), 0x80 (the first above), 0x85 (NEL)
-// and 0xa0 (no-break space). The host's localedef writes
-// it, so it is told the byte order of the program that loads it: under an
-// emulator the two differ. Windows has no localedef; there a code page of its
-// own that classes high bytes as white space stands in.
+// and 0xa0 (no-break space), and one that makes digits white space too. The
+// host's localedef writes them, so it is told the byte order of the program
+// that loads them: under an emulator the two differ. Windows has no
+// localedef; there a code page of its own that classes high bytes as white
+// space stands in.
 #include <gtest/gtest.h>
 #include <zintu/net.h>
 
@@ -93,7 +94,7 @@ const char *byte_order_option() {
   return first == 1 ? "--little-endian" : "--big-endian";
 }
 
-constexpr const char *ctype_source = R"(LC_CTYPE
+constexpr const char *wide_white_space = R"(LC_CTYPE
 upper <U0041>..<U005A>
 lower <U0061>..<U007A>
 alpha <U0041>..<U005A>;<U0061>..<U007A>
@@ -105,9 +106,11 @@ cntrl <U0000>..<U001F>;<U007F>..<U009F>
 END LC_CTYPE
 )";
 
-class WideWhiteSpaceLocale : public testing::Test {
+// A locale built at test time from an LC_CTYPE source, in use by the thread
+// for the test.
+class MadeLocale : public testing::Test {
 protected:
-  void SetUp() override {
+  void make(const char *ctype_source) {
     char dir_template[] = "/tmp/zintu-locale-XXXXXX";
     ASSERT_NE(mkdtemp(dir_template), nullptr);
     dir_ = dir_template;
@@ -152,6 +155,33 @@ protected:
   fs::path dir_;
   locale_t locale_ = static_cast<locale_t>(0);
   locale_t previous_ = static_cast<locale_t>(0);
+};
+
+class WideWhiteSpaceLocale : public MadeLocale {
+protected:
+  void SetUp() override { make(wide_white_space); }
+};
+
+// POSIX keeps digits and letters out of the white space, and localedef says
+// so, but with -c it writes the locale all the same and glibc loads it.
+// Digits are read by value: one that continues the part, or an 8 or 9 after
+// an octal part, is never taken for white space; ':' and a letter that is
+// no digit in the part's base end it as white space would.
+constexpr const char *digits_as_white_space = R"(LC_CTYPE
+upper <U0041>..<U005A>
+lower <U0061>..<U007A>
+alpha <U0041>..<U005A>;<U0061>..<U007A>
+digit <U0030>..<U0039>
+xdigit <U0030>..<U0039>;<U0041>..<U0046>;<U0061>..<U0066>
+space <U0020>;<U0009>;<U000A>;<U000B>;<U000C>;<U000D>;<U0030>..<U0039>;<U003A>;<U0061>;<U0067>
+blank <U0020>;<U0009>
+cntrl <U0000>..<U001F>;<U007F>..<U009F>
+END LC_CTYPE
+)";
+
+class DigitsAsWhiteSpaceLocale : public MadeLocale {
+protected:
+  void SetUp() override { make(digits_as_white_space); }
 };
 
 TEST_F(WideWhiteSpaceLocale, HighBytesNeverEndAnAddress) {
@@ -213,6 +243,42 @@ TEST_F(WideWhiteSpaceLocale, WhiteSpaceBelow0x80EndsAnAddressAnd0x80DoesNot) {
   for (const Case &c : cases) {
     struct in_addr a;
     EXPECT_EQ(zintu_net_aton(c.text, &a), c.verdict) << testing::PrintToString(std::string(c.text));
+  }
+}
+
+TEST_F(DigitsAsWhiteSpaceLocale, DigitsOfThePartAreNeverItsEnd) {
+  ASSERT_TRUE(std::isspace('8'));
+  ASSERT_TRUE(std::isspace(':'));
+  ASSERT_TRUE(std::isspace('a'));
+  struct Case {
+    const char *text;
+    int verdict;
+    unsigned char bytes[4];
+  };
+  static const Case cases[] = {
+      {"08", 0, {}},
+      {"09", 0, {}},
+      {"0778", 0, {}},
+      {"1.2.3.09", 0, {}},
+      {"0.08", 0, {}},
+      {"0:", 1, {0, 0, 0, 0}},
+      {"07:", 1, {0, 0, 0, 7}},
+      {"0g", 1, {0, 0, 0, 0}},
+      {"0x1a", 1, {0, 0, 0, 0x1a}},
+      {"0x1g", 1, {0, 0, 0, 1}},
+      {"0x:", 0, {}},
+      {"19", 1, {0, 0, 0, 19}},
+      {"1a", 1, {0, 0, 0, 1}},
+      {"1.2.3.4:", 1, {1, 2, 3, 4}},
+      {"1.2.3.4 8", 1, {1, 2, 3, 4}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.text);
+    unsigned char out[4] = {0xee, 0xee, 0xee, 0xee};
+    ASSERT_EQ(zintu_net_aton(c.text, reinterpret_cast<struct in_addr *>(out)), c.verdict);
+    if (c.verdict == 1) {
+      EXPECT_EQ(0, std::memcmp(out, c.bytes, 4));
+    }
   }
 }
 
