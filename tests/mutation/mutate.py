@@ -1,0 +1,637 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The zintu authors
+# SPDX-License-Identifier: MIT
+"""Mutation testing of the library's sources.
+
+Makes every one-place fault of src/*.cpp the operators below describe,
+builds the library with each (one worker folder per core), and runs the
+test suite in quick mode against it. A mutant the tests pass is a survivor;
+each survivor must be in the reviewed list (equivalent.txt) with a reason,
+and every entry there must still match a survivor. Exits non-zero otherwise.
+
+    tests/mutation/mutate.py [--build-dir DIR] [--cores 4,5] [--only TEXT]
+                             [--full] [--list]
+"""
+
+import argparse
+import concurrent.futures
+import json
+import os
+import re
+import shlex
+import shutil
+import signal
+import subprocess
+import sys
+import threading
+import time
+from dataclasses import dataclass, field
+from pathlib import Path
+
+SOURCE_DIR = Path(__file__).resolve().parents[2]
+EQUIVALENT_LIST = Path(__file__).resolve().parent / "equivalent.txt"
+
+
+# --------------------------------------------------------------------------
+# The build: how it is configured, which targets it has and which programs
+# run the tests. Everything the tool knows about the project's CMake tree is
+# here, so moving the test sources changes nothing else.
+
+LIBRARY_TARGET = "zintu"
+TEST_TARGETS = ["zintu_tests", "zintu_allocation_tests"]  # the second is optional
+CONFIGURE_OPTIONS = [
+    "-G", "Unix Makefiles",  # link.txt holds the library's link command
+    "-DCMAKE_BUILD_TYPE=Release",
+    "-DBUILD_SHARED_LIBS=ON",  # a mutant relinks the library alone
+    "-DZINTU_BUILD_TESTS=ON",
+    "-DZINTU_BUILD_EXAMPLES=OFF",
+    "-DZINTU_WARNINGS_AS_ERRORS=ON",  # as the release build: a warning does not build
+    "-DCMAKE_EXPORT_COMPILE_COMMANDS=ON",
+    "-DCMAKE_SKIP_BUILD_RPATH=ON",  # the programs load the library each worker links
+]
+# Stages in the order they run, cheapest and most telling first; each is a
+# program and a GoogleTest filter. A last stage runs whatever tests of
+# zintu_tests the filters did not name, so a new test is never left out.
+STAGES = [
+    ("zintu_tests", "Verdict.*"),
+    ("zintu_tests", "GuardPage.*:FuzzCorpus.*:Version.*:PreconditionDeathTest.*"),
+    ("zintu_allocation_tests", "*"),
+    ("zintu_tests", "WideWhiteSpaceLocale.*:Threads.*"),
+    ("zintu_tests", "Exhaustive.*"),
+]
+TEST_ENVIRONMENT = {"ZINTU_EXHAUSTIVE_QUICK": "1"}
+
+
+@dataclass
+class Build:
+    """What the workers need from the configured build tree."""
+
+    root: Path
+    library: Path  # the library file the link command writes
+    link_dir: Path  # where the link command runs
+    link_commands: list
+    compile: dict  # source path -> (directory, argument list, object path)
+    programs: dict  # target name -> program path
+
+    def stages(self):
+        stages = [(self.programs[p], f) for p, f in STAGES if p in self.programs]
+        named = [f for p, f in STAGES if p == "zintu_tests"]
+        rest = "*-" + ":".join(named)
+        stages.append((self.programs["zintu_tests"], rest))
+        return stages
+
+
+def run(cmd, **kwargs):
+    return subprocess.run(cmd, check=True, **kwargs)
+
+
+def configure_and_build(build_dir: Path, jobs: int) -> Build:
+    query = build_dir / ".cmake/api/v1/query/codemodel-v2"
+    query.parent.mkdir(parents=True, exist_ok=True)
+    query.touch()
+    run(["cmake", "-S", str(SOURCE_DIR), "-B", str(build_dir), *CONFIGURE_OPTIONS],
+        stdout=subprocess.DEVNULL)
+    targets = codemodel_targets(build_dir)
+    wanted = [LIBRARY_TARGET, *[t for t in TEST_TARGETS if t in targets]]
+    if "zintu_tests" not in targets:
+        sys.exit("FAIL: the build has no zintu_tests target")
+    run(["cmake", "--build", str(build_dir), "-j", str(jobs), "--target", *wanted],
+        stdout=subprocess.DEVNULL)
+
+    library = targets[LIBRARY_TARGET]
+    link_dir = build_dir / library["paths"]["build"]
+    if link_dir.resolve() != build_dir.resolve():
+        sys.exit("FAIL: the library is expected to be defined at the top of the tree")
+    link_txt = link_dir / "CMakeFiles" / f"{LIBRARY_TARGET}.dir" / "link.txt"
+    link_commands = [l for l in link_txt.read_text().splitlines() if l.strip()]
+
+    compile_cmds = {}
+    for entry in json.loads((build_dir / "compile_commands.json").read_text()):
+        src = Path(entry["file"])
+        if src.parent == SOURCE_DIR / "src":
+            args = shlex.split(entry["command"])
+            obj = Path(args[args.index("-o") + 1])
+            compile_cmds[src] = (Path(entry["directory"]), args, obj)
+    programs = {t: build_dir / targets[t]["artifacts"][0]["path"]
+                for t in TEST_TARGETS if t in targets}
+    return Build(build_dir, build_dir / library["artifacts"][0]["path"], link_dir,
+                 link_commands, compile_cmds, programs)
+
+
+def codemodel_targets(build_dir: Path) -> dict:
+    reply = build_dir / ".cmake/api/v1/reply"
+    index = json.loads(max(reply.glob("index-*.json")).read_text())
+    codemodel = json.loads(
+        (reply / index["reply"]["codemodel-v2"]["jsonFile"]).read_text())
+    targets = {}
+    for t in codemodel["configurations"][0]["targets"]:
+        targets[t["name"]] = json.loads((reply / t["jsonFile"]).read_text())
+    return targets
+
+
+# --------------------------------------------------------------------------
+# Reading C++ into tokens, enough to find the places a fault can go.
+
+PUNCTUATORS = sorted(
+    "<<= >>= -> ++ -- << >> <= >= == != && || += -= *= /= %= |= &= ^= :: "
+    "{ } ( ) [ ] ; , < > + - * / % | & ^ ! ~ ? : = . #".split(),
+    key=len, reverse=True)
+TOKEN_RE = re.compile(
+    r"(?P<space>[ \t]+)|(?P<comment>//[^\n]*|/\*.*?\*/)|(?P<newline>\n)"
+    r"|(?P<str>\"(?:\\.|[^\"\\\n])*\")|(?P<char>'(?:\\.|[^'\\\n])+')"
+    r"|(?P<num>0[xX][0-9a-fA-F]+[uUlL]*|[0-9]+[uUlL]*)"
+    r"|(?P<id>[A-Za-z_][A-Za-z0-9_]*)"
+    r"|(?P<punct>" + "|".join(re.escape(p) for p in PUNCTUATORS) + ")",
+    re.S)
+TYPE_WORDS = {"char", "int", "unsigned", "signed", "void", "long", "short", "bool", "auto",
+              "const", "constexpr", "struct", "inline", "static", "uint8_t", "uint16_t",
+              "uint32_t", "uint64_t", "uintptr_t", "size_t", "in_addr", "HexTable", "noexcept"}
+NOT_CALLS = {"if", "while", "for", "switch", "return", "sizeof", "static_cast",
+             "reinterpret_cast", "const_cast", "dynamic_cast", "defined", "alignof",
+             "decltype", "noexcept"}
+CASTS = {"static_cast", "reinterpret_cast", "const_cast", "dynamic_cast"}
+
+
+@dataclass
+class Token:
+    kind: str
+    text: str
+    line: int  # 0-based
+    col: int
+    mutable: bool = True
+    directive: bool = False  # on a preprocessor line
+
+
+def tokenize(text: str):
+    tokens = []
+    line, line_start, pos = 0, 0, 0
+    skip_line = None  # a preprocessor line whose tokens are left alone
+    directive_line = None
+    while pos < len(text):
+        m = TOKEN_RE.match(text, pos)
+        if not m:
+            raise ValueError(f"cannot read line {line + 1}: {text[pos:pos + 20]!r}")
+        kind = m.lastgroup
+        if kind == "newline":
+            line, line_start = line + 1, m.end()
+        elif kind == "comment":
+            line += m.group().count("\n")
+            if "\n" in m.group():
+                line_start = pos + m.group().rfind("\n") + 1
+        elif kind != "space":
+            tok = Token(kind, m.group(), line, pos - line_start)
+            if tok.text == "#" and not text[line_start:pos].strip():
+                directive_line = line
+                directive = re.match(r"#\s*(\w+)", text[pos:])
+                if directive and directive.group(1) not in ("if", "elif"):
+                    skip_line = line
+            tok.mutable = skip_line != line
+            tok.directive = directive_line == line
+            tokens.append(tok)
+        pos = m.end()
+    # Template arguments of the casts are types, not expressions.
+    depth = 0
+    for i, tok in enumerate(tokens):
+        if depth:
+            tok.mutable = False
+            depth += tok.text == "<"
+            depth -= tok.text == ">"
+        elif tok.text == "<" and i and tokens[i - 1].text in CASTS:
+            tok.mutable = False
+            depth = 1
+    return tokens
+
+
+def matching(tokens, i, open_="(", close=")"):
+    depth = 0
+    for j in range(i, len(tokens)):
+        depth += tokens[j].text == open_
+        depth -= tokens[j].text == close
+        if depth == 0:
+            return j
+    return None
+
+
+# --------------------------------------------------------------------------
+# The faults. Each mutant changes one line; its key names the file, the
+# line's text and the change, never the line number.
+
+RELATIONAL = ["<", "<=", ">", ">=", "==", "!="]
+REPLACEMENTS = {
+    **{op: [o for o in RELATIONAL if o != op] for op in RELATIONAL},
+    "+": ["-"], "-": ["+"], "*": ["/"], "/": ["*"], "%": ["*"],
+    "<<": [">>"], ">>": ["<<"], "|": ["&", "^"], "&": ["|", "^"], "^": ["|", "&"],
+    "&&": ["||"], "||": ["&&"], "++": ["--"], "--": ["++"],
+    "+=": ["-="], "-=": ["+="], "|=": ["&=", "^="], "&=": ["|="],
+}
+BINARY_ONLY = {"*", "&", "-", "+"}  # also unary or declarators: binary uses only
+
+
+@dataclass
+class Mutant:
+    file: Path  # relative to the source tree
+    line: int  # 0-based, for showing only
+    line_key: str  # the original line's text, stripped, with [n] when repeated
+    change: str
+    new_line: str
+    original_line: str = ""
+
+    @property
+    def key(self):
+        return (str(self.file), self.line_key, self.change)
+
+    def describe(self):
+        return " :: ".join(self.key)
+
+
+def is_binary(tokens, i):
+    if i == 0:
+        return False
+    prev = tokens[i - 1]
+    if prev.kind in ("num", "char", "str") or prev.text in (")", "]"):
+        return True
+    return prev.kind == "id" and prev.text not in TYPE_WORDS and prev.text != "return"
+
+
+def char_literal(code):
+    c = chr(code)
+    if c in "'\\":
+        return "'\\" + c + "'"
+    if 0x20 <= code < 0x7f:
+        return "'" + c + "'"
+    return "'\\x%02x'" % code
+
+
+def char_value(text):
+    body = text[1:-1]
+    simple = {"n": 10, "t": 9, "r": 13, "v": 11, "f": 12, "0": 0, "\\": 92, "'": 39, '"': 34}
+    if body.startswith("\\x"):
+        return int(body[2:], 16)
+    if body.startswith("\\"):
+        return simple.get(body[1:])
+    return ord(body) if len(body) == 1 else None
+
+
+def number_variants(text):
+    m = re.match(r"(0[xX])?([0-9a-fA-F]+)([uUlL]*)$", text)
+    prefix, digits, suffix = m.group(1) or "", m.group(2), m.group(3)
+    if not prefix and len(digits) > 1 and digits.startswith("0"):
+        return []  # octal: none in the sources
+    value = int(digits, 16 if prefix else 10)
+    out = []
+    for v in (value + 1, value - 1):
+        if v < 0:
+            continue
+        if prefix:
+            d = "%x" % v
+            d = d.upper() if digits.isupper() else d
+        else:
+            d = str(v)
+        out.append(prefix + d + suffix)
+    return out
+
+
+def mutants_of(path: Path):
+    text = path.read_text()
+    lines = text.split("\n")
+    tokens = tokenize(text)
+    rel = path.relative_to(SOURCE_DIR)
+    # A line is known by its code alone, so rewording a comment keeps its key.
+    code_end = {}
+    for t in tokens:
+        code_end[t.line] = t.col + len(t.text)
+    stripped = [l[:code_end.get(n, 0)].strip() for n, l in enumerate(lines)]
+    seen_text = {}
+    line_keys = []
+    for s in stripped:
+        seen_text[s] = seen_text.get(s, 0) + 1
+        line_keys.append(s if stripped.count(s) == 1 else f"{s} [{seen_text[s]}]")
+
+    made = []
+    counts = {}
+    results = set()
+
+    def add(line, change, start, end, replacement):
+        original = lines[line]
+        new_line = original[:start] + replacement + original[end:]
+        if new_line == original or (line, new_line) in results:
+            return  # the same fault made another way
+        results.add((line, new_line))
+        n = counts.get((line, change), 0) + 1
+        counts[(line, change)] = n
+        made.append(Mutant(rel, line, line_keys[line], f"{change} #{n}", new_line, original))
+
+    def span(i, j):  # columns of tokens i..j, on one line
+        return tokens[i].col, tokens[j].col + len(tokens[j].text)
+
+    for i, tok in enumerate(tokens):
+        if not tok.mutable:
+            continue
+        a, b = span(i, i)
+        # Operators.
+        if tok.kind == "punct" and tok.text in REPLACEMENTS:
+            if tok.text in BINARY_ONLY and not is_binary(tokens, i):
+                continue
+            for r in REPLACEMENTS[tok.text]:
+                add(tok.line, f"'{tok.text}' -> '{r}'", a, b, r)
+        if tok.text == "!":
+            add(tok.line, "'!' removed", a, b, "")
+        # Constants.
+        if tok.kind == "num":
+            for v in number_variants(tok.text):
+                add(tok.line, f"{tok.text} -> {v}", a, b, v)
+        if tok.kind == "char":
+            value = char_value(tok.text)
+            if value is not None:
+                for v in (value + 1, value - 1):
+                    if 0 <= v < 0x80:
+                        add(tok.line, f"{tok.text} -> {char_literal(v)}", a, b, char_literal(v))
+        # Conditions: negated, always true, always false.
+        if tok.text in ("if", "while") and i + 1 < len(tokens) and tokens[i + 1].text == "(":
+            j = matching(tokens, i + 1)
+            if j is not None and tokens[j].line == tok.line and j > i + 2:
+                a, b = span(i + 2, j - 1)
+                cond = lines[tok.line][a:b]
+                for name, r in (("negated", f"!({cond})"), ("true", "1"), ("false", "0")):
+                    add(tok.line, f"{tok.text} condition {name}", a, b, r)
+        if tok.text == "#" and i + 1 < len(tokens) and tokens[i + 1].text in ("if", "elif"):
+            k = i + 2
+            while k + 1 < len(tokens) and tokens[k + 1].line == tok.line:
+                k += 1
+            a, b = span(i + 2, k)
+            cond = lines[tok.line][a:b]
+            for name, r in (("negated", f"!({cond})"), ("true", "1"), ("false", "0")):
+                add(tok.line, f"#{tokens[i + 1].text} condition {name}", a, b, r)
+        # Calls: two arguments swapped, or one made 0.
+        if (tok.kind == "id" and tok.text not in NOT_CALLS and 0 < i < len(tokens) - 1
+                and tokens[i + 1].text == "(" and tokens[i - 1].text not in TYPE_WORDS):
+            j = matching(tokens, i + 1)
+            if j is None or tokens[j].line != tok.line or j == i + 2:
+                continue
+            args, start, depth = [], i + 2, 0
+            for k in range(i + 2, j + 1):
+                t = tokens[k].text
+                depth += t in "([{"
+                depth -= t in ")]}" and k != j
+                if (t == "," and depth == 0) or k == j:
+                    args.append(span(start, k - 1))
+                    start = k + 1
+            line = lines[tok.line]
+            texts = [line[x:y] for x, y in args]
+            for p in range(len(args)):
+                for q in range(p + 1, len(args)):
+                    if texts[p] == texts[q]:
+                        continue
+                    swapped = list(texts)
+                    swapped[p], swapped[q] = swapped[q], swapped[p]
+                    a, b = args[0][0], args[-1][1]
+                    add(tok.line, f"{tok.text} arguments {p + 1} and {q + 1} swapped", a, b,
+                        ", ".join(swapped))
+            for p, (x, y) in enumerate(args):
+                if texts[p] != "0":
+                    add(tok.line, f"{tok.text} argument {p + 1} -> 0", x, y, "0")
+
+    # Statements deleted: whole statements that begin and end on one line.
+    for line_no, s in enumerate(stripped):
+        line_tokens = [t for t in tokens if t.line == line_no and t.mutable]
+        if not line_tokens or line_tokens[-1].text != ";" or line_tokens[0].text in TYPE_WORDS:
+            continue
+        first = line_tokens[0]
+        before = [t for t in tokens if t.line < line_no]
+        if before and before[-1].text not in (";", "{", "}") and not before[-1].directive:
+            continue  # the statement began on an earlier line
+        if first.text in ("for", "namespace", "using", "typedef", "template", "extern", "#"):
+            continue
+        if any(t.text == "=" for t in line_tokens) and line_tokens[0].kind == "id" and len(
+                line_tokens) > 1 and line_tokens[1].kind == "id":
+            continue  # a declaration with an initialiser
+        a = first.col
+        b = line_tokens[-1].col + 1
+        add(line_no, "statement deleted", a, b, "")
+    return text, lines, made
+
+
+# --------------------------------------------------------------------------
+# The workers: one folder and one core each.
+
+class Worker:
+    def __init__(self, index, core, build: Build, root: Path, full: bool):
+        self.core = core
+        self.build = build
+        self.dir = root / f"worker-{index}"
+        self.full = full
+        shutil.rmtree(self.dir, ignore_errors=True)
+        self.tree = self.dir / "tree"
+        shutil.copytree(SOURCE_DIR / "src", self.tree / "src")
+        self.link_dir = self.dir / "link"
+        self.link_dir.mkdir(parents=True)
+        self.lib = self.link_dir / self.build.library.relative_to(self.build.link_dir)
+        self.lib.parent.mkdir(parents=True, exist_ok=True)
+        # The library's other names (SONAME, development link) point at it.
+        for other in self.build.library.parent.iterdir():
+            if other.is_symlink():
+                (self.lib.parent / other.name).symlink_to(os.readlink(other))
+        self.original_objects = {}
+        for src in self.build.compile:
+            ok, obj, _ = self.compile(src, src.read_text())
+            if not ok:
+                sys.exit(f"FAIL: {src} does not compile in {self.tree}")
+            # The worker's copy must build what the real build does, or an
+            # identical object would not mean an unchanged library.
+            if obj != (self.build.root / self.build.compile[src][2]).read_bytes():
+                sys.exit(f"FAIL: {src.name} compiled in {self.tree} differs from the build's")
+            self.original_objects[src] = obj
+        self.link()
+        self.times = []
+
+    def preexec(self):
+        os.sched_setaffinity(0, {self.core})
+        os.setsid()  # its own process group, so a hung test is ended with all it made
+
+    def compile(self, src: Path, text: str):
+        """Compiles `text` as `src` with the build's own command; returns
+        (compiled, object bytes, errors)."""
+        directory, args, obj = self.build.compile[src]
+        moved = self.tree / src.relative_to(SOURCE_DIR)
+        moved.write_text(text)
+        args = [str(moved) if a == str(src) else a for a in args]
+        # The same file name in the object as in the real build.
+        args.append(f"-ffile-prefix-map={self.tree}/=")
+        out = self.link_dir / obj
+        out.parent.mkdir(parents=True, exist_ok=True)
+        p = subprocess.run(args, cwd=self.link_dir, capture_output=True, text=True,
+                           preexec_fn=self.preexec)
+        if p.returncode != 0:
+            return False, None, p.stderr
+        return True, out.read_bytes(), ""
+
+    def restore(self, src: Path):
+        (self.link_dir / self.build.compile[src][2]).write_bytes(self.original_objects[src])
+
+    def link(self):
+        for command in self.build.link_commands:
+            subprocess.run(command, shell=True, cwd=self.link_dir, check=True,
+                           stdout=subprocess.DEVNULL, preexec_fn=self.preexec)
+
+    def env(self):
+        env = dict(os.environ)
+        env["LD_LIBRARY_PATH"] = str(self.lib.parent)
+        if not self.full:
+            env.update(TEST_ENVIRONMENT)
+        return env
+
+    def check_loads_own_library(self):
+        program = self.build.programs["zintu_tests"]
+        env = dict(self.env(), LD_TRACE_LOADED_OBJECTS="1")
+        out = subprocess.run([str(program)], env=env, capture_output=True, text=True).stdout
+        if str(self.lib.parent) not in out:
+            sys.exit(f"FAIL: {program} does not load the library from {self.lib.parent}:\n{out}")
+
+    def run_tests(self, timeouts=None):
+        """Runs the stages; returns (passed, what failed, times)."""
+        times = []
+        for n, (program, gfilter) in enumerate(self.build.stages()):
+            start = time.monotonic()
+            limit = None if timeouts is None else timeouts[n]
+            p = subprocess.Popen([str(program), "--gtest_fail_fast", "--gtest_brief=1",
+                                  f"--gtest_filter={gfilter}"],
+                                 cwd=self.dir, env=self.env(), stdout=subprocess.PIPE,
+                                 stderr=subprocess.STDOUT, preexec_fn=self.preexec)
+            try:
+                out, _ = p.communicate(timeout=limit)
+            except subprocess.TimeoutExpired:
+                os.killpg(p.pid, signal.SIGKILL)
+                p.communicate()
+                return False, f"{program.name} {gfilter}: timed out", times
+            times.append(time.monotonic() - start)
+            if p.returncode != 0:
+                return False, f"{program.name} {gfilter}: exit {p.returncode}", times
+        return True, "", times
+
+    def try_mutant(self, mutant: Mutant, original_text: str):
+        src = SOURCE_DIR / mutant.file
+        lines = original_text.split("\n")
+        lines[mutant.line] = mutant.new_line
+        ok, obj, _ = self.compile(src, "\n".join(lines))
+        try:
+            if not ok:
+                return "not compiling", ""
+            if obj == self.original_objects[src]:
+                return "identical", ""
+            self.link()
+            passed, why, _ = self.run_tests(self.timeouts)
+            return ("survived", "") if passed else ("killed", why)
+        finally:
+            (self.tree / mutant.file).write_text(original_text)
+            self.restore(src)
+
+
+# --------------------------------------------------------------------------
+# The reviewed list.
+
+def read_equivalent_list(path: Path):
+    entries = {}
+    for n, raw in enumerate(path.read_text().splitlines(), 1):
+        if not raw.strip() or raw.startswith("#"):
+            continue
+        fields = raw.split(" :: ")
+        if len(fields) != 4 or not fields[3].strip():
+            sys.exit(f"FAIL: {path.name}:{n}: want FILE :: LINE :: CHANGE :: REASON")
+        entries[tuple(f.strip() for f in fields[:3])] = (n, fields[3].strip())
+    return entries
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--build-dir", type=Path, default=SOURCE_DIR / "build" / "mutation")
+    parser.add_argument("--cores", help="comma-separated cores (default: this process's)")
+    parser.add_argument("--only", action="append",
+                        help="only mutants whose key holds this text (may be repeated)")
+    parser.add_argument("--full", action="store_true",
+                        help="run the tests in full, not in quick mode")
+    parser.add_argument("--list", action="store_true", help="list the mutants and stop")
+    opts = parser.parse_args()
+    opts.build_dir = opts.build_dir.resolve()
+
+    sources = sorted((SOURCE_DIR / "src").glob("*.cpp"))
+    originals, mutants = {}, []
+    for src in sources:
+        text, _, made = mutants_of(src)
+        originals[src] = text
+        mutants += made
+    if opts.only:
+        mutants = [m for m in mutants if any(o in m.describe() for o in opts.only)]
+    if opts.list:
+        for m in mutants:
+            print(m.describe())
+            print("    " + m.new_line.strip())
+        print(f"{len(mutants)} mutants")
+        return 0
+
+    cores = ([int(c) for c in opts.cores.split(",")] if opts.cores
+             else sorted(os.sched_getaffinity(0)))
+    started = time.monotonic()
+    print(f"-- building {opts.build_dir / 'base'} on {len(cores)} cores", flush=True)
+    build = configure_and_build(opts.build_dir / "base", len(cores))
+    workers = [Worker(n, core, build, opts.build_dir, opts.full) for n, core in enumerate(cores)]
+    workers[0].check_loads_own_library()
+    passed, why, times = workers[0].run_tests()
+    if not passed:
+        sys.exit(f"FAIL: the suite fails on the unchanged library: {why}")
+    # Room for a loaded machine, never so little that a slow start kills.
+    timeouts = [max(10.0, 10 * t) for t in times]
+    for w in workers:
+        w.timeouts = timeouts
+    print(f"-- {len(mutants)} mutants of {', '.join(s.name for s in sources)}; "
+          f"suite takes {sum(times):.1f} s unchanged", flush=True)
+
+    results = {}
+    lock = threading.Lock()
+    queue = list(reversed(mutants))
+
+    def work(worker):
+        while True:
+            with lock:
+                if not queue:
+                    return
+                m = queue.pop()
+            verdict, why = worker.try_mutant(m, originals[SOURCE_DIR / m.file])
+            with lock:
+                results[m.key] = (m, verdict, why)
+                if verdict == "survived":
+                    print(f"   survived: {m.describe()}\n             {m.new_line.strip()}",
+                          flush=True)
+
+    with concurrent.futures.ThreadPoolExecutor(len(workers)) as pool:
+        list(pool.map(work, workers))
+
+    listed = read_equivalent_list(EQUIVALENT_LIST)
+    survivors = [m for m, v, _ in results.values() if v == "survived"]
+    equivalent = [m for m in survivors if m.key in listed]
+    real = [m for m in survivors if m.key not in listed]
+    surviving_keys = {m.key for m in survivors}
+    stale = [] if opts.only else [k for k in listed if k not in surviving_keys]
+    verdicts = [v for _, v, _ in results.values()]
+
+    for m in real:
+        print(f"REAL SURVIVOR: {m.describe()} :: ?\n    {m.original_line.strip()}\n"
+              f"    {m.new_line.strip()}")
+    for k in stale:
+        print(f"STALE ({EQUIVALENT_LIST.name}:{listed[k][0]}): {' :: '.join(k)}")
+    print(f"-- mutants made:             {len(mutants)}")
+    print(f"-- skipped, same object:     {verdicts.count('identical')}")
+    print(f"-- not compiling:            {verdicts.count('not compiling')}")
+    print(f"-- killed:                   {verdicts.count('killed')}")
+    print(f"-- equivalent (listed):      {len(equivalent)}")
+    print(f"-- real survivors:           {len(real)}")
+    print(f"-- stale list entries:       {len(stale)}")
+    print(f"-- took {time.monotonic() - started:.0f} s on {len(cores)} cores"
+          f"{' (full mode)' if opts.full else ''}")
+    if real or stale:
+        print("FAIL: survivors not in the reviewed list, or entries that match none")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
