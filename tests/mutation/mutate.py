@@ -15,6 +15,7 @@ and every entry there must still match a survivor. Exits non-zero otherwise.
 
 import argparse
 import concurrent.futures
+import fcntl
 import json
 import os
 import re
@@ -550,6 +551,7 @@ def main():
     parser.add_argument("--full", action="store_true",
                         help="run the tests in full, not in quick mode")
     parser.add_argument("--list", action="store_true", help="list the mutants and stop")
+    parser.add_argument("--verbose", action="store_true", help="say what killed each mutant")
     opts = parser.parse_args()
     opts.build_dir = opts.build_dir.resolve()
 
@@ -571,6 +573,12 @@ def main():
     cores = ([int(c) for c in opts.cores.split(",")] if opts.cores
              else sorted(os.sched_getaffinity(0)))
     started = time.monotonic()
+    opts.build_dir.mkdir(parents=True, exist_ok=True)
+    lock_file = open(opts.build_dir / ".lock", "w")
+    try:
+        fcntl.flock(lock_file, fcntl.LOCK_EX | fcntl.LOCK_NB)
+    except BlockingIOError:
+        sys.exit(f"FAIL: another run is using {opts.build_dir}")
     print(f"-- building {opts.build_dir / 'base'} on {len(cores)} cores", flush=True)
     build = configure_and_build(opts.build_dir / "base", len(cores))
     workers = [Worker(n, core, build, opts.build_dir, opts.full) for n, core in enumerate(cores)]
@@ -598,6 +606,8 @@ def main():
             verdict, why = worker.try_mutant(m, originals[SOURCE_DIR / m.file])
             with lock:
                 results[m.key] = (m, verdict, why)
+                if opts.verbose and verdict == "killed":
+                    print(f"   killed: {m.describe()}: {why}", flush=True)
                 if verdict == "survived":
                     print(f"   survived: {m.describe()}\n             {m.new_line.strip()}",
                           flush=True)
