@@ -9,6 +9,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#if defined(ZINTU_COVERAGE)
+#include <csignal>
+
+// libgcov's; the coverage build links it.
+extern "C" void __gcov_dump(void);
+#endif
+
 namespace zintu::detail {
 
 // The facility is the C library's, so the C library picks the branch. musl
@@ -16,6 +23,13 @@ namespace zintu::detail {
 // Android's bionic.
 void precondition_failed(const char *expression, const char *file, unsigned line,
                          const char *function) noexcept {
+#if defined(ZINTU_COVERAGE)
+  // An aborted process writes no counts, so the null-text path would look
+  // untested. They are written as the facility aborts rather than before it
+  // is called, so its own call is counted too; the handler is one line, so
+  // none of its lines is left out. When it returns, abort() goes on.
+  std::signal(SIGABRT, [](int) { __gcov_dump(); });
+#endif
 #if defined(_WIN32)
   // The C runtime's report has the message, file and line but no function,
   // so the message names both the routine and the expression.
