@@ -8,57 +8,81 @@
 #include <errno.h>
 
 #include <ostream>
-#include <regex>
+#include <sstream>
 #include <string>
 
 namespace {
 
+// The report's line: `before`, the line number (above 0), then `after`.
+struct ReportLine {
+  std::string before;
+  std::string after;
+};
+
 // Each report must hold the file, a line number above 0, the routine and the
 // expression, each in its own place. GoogleTest's regular expressions on
-// Windows have no alternation or groups, so the report is matched here with
-// std::regex instead, a whole line of it.
-std::string expected_report() {
-  const std::string file = R"(src/zninetaton\.cpp)";
-  const std::string line = "[1-9][0-9]*";
-  const std::string expression = R"(cp != \(\(void \*\)0\))";
+// Windows have no alternation or groups, so the report is matched here.
+ReportLine expected_report() {
+  const std::string file = "src/zninetaton.cpp";
+  const std::string expression = "cp != ((void *)0)";
 #if defined(_WIN32)
   // The C runtime's message, then file and line; the message names both.
-  return "Assertion failed: zintu_net_aton: " + expression + ", file " + file + ", line " + line;
+  return {"Assertion failed: zintu_net_aton: " + expression + ", file " + file + ", line ", ""};
 #elif defined(__GLIBC__)
   // glibc's own facility starts with the program's name; a report written
   // by hand would not.
-  return std::regex_replace(program_invocation_short_name, std::regex(R"([^A-Za-z0-9_])"),
-                            R"(\$&)") +
-         ": " + file + ":" + line + ": zintu_net_aton: Assertion `" + expression + "' failed\\.";
+  return {std::string(program_invocation_short_name) + ": " + file + ":",
+          ": zintu_net_aton: Assertion `" + expression + "' failed."};
 #elif defined(__linux__) && !defined(__BIONIC__)
   // musl.
-  return "Assertion failed: " + expression + " \\(" + file + ": zintu_net_aton: " + line + "\\)";
+  return {"Assertion failed: " + expression + " (" + file + ": zintu_net_aton: ", ")"};
 #else
-  // A C library the tests have not met yet: its pieces in any order.
-  return "(?=.*" + expression + ")(?=.*" + file + ")(?=.*zintu_net_aton).*";
+  // A C library the tests have not met yet: the pieces anywhere.
+  return {};
 #endif
 }
 
-class WholeLineOfReport : public testing::MatcherInterface<const std::string &> {
+bool is_report_line(std::string line, const ReportLine &want) {
+  if (!line.empty() && line.back() == '\r') {
+    line.pop_back();
+  }
+  const std::size_t fixed = want.before.size() + want.after.size();
+  if (line.size() <= fixed || line.compare(0, want.before.size(), want.before) != 0 ||
+      line.compare(line.size() - want.after.size(), want.after.size(), want.after) != 0) {
+    return false;
+  }
+  const std::string number = line.substr(want.before.size(), line.size() - fixed);
+  return number[0] >= '1' && number[0] <= '9' &&
+         number.find_first_not_of("0123456789") == std::string::npos;
+}
+
+class HoldsTheReport : public testing::MatcherInterface<const std::string &> {
 public:
-  bool MatchAndExplain(const std::string &report,
-                       testing::MatchResultListener *listener) const override {
-    const bool found =
-        std::regex_search(report, std::regex("(^|\n)" + expected_report() + "\r?\n"));
-    if (!found) {
-      *listener << "which has no line matching " << expected_report();
+  bool MatchAndExplain(const std::string &report, testing::MatchResultListener *) const override {
+    const ReportLine want = expected_report();
+    if (want.before.empty()) {
+      return report.find("zintu_net_aton") != std::string::npos &&
+             report.find("cp != ((void *)0)") != std::string::npos &&
+             report.find("src/zninetaton.cpp") != std::string::npos;
     }
-    return found;
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);) {
+      if (is_report_line(line, want)) {
+        return true;
+      }
+    }
+    return false;
   }
   void DescribeTo(std::ostream *os) const override {
-    *os << "has a line matching " << expected_report();
+    const ReportLine want = expected_report();
+    *os << "has the line \"" << want.before << "LINE" << want.after << "\"";
   }
 };
 
 TEST(PreconditionDeathTest, NullTextEndsTheProcessNamingRoutineAndExpression) {
   struct in_addr a;
   const char *volatile text = nullptr;
-  EXPECT_DEATH(zintu_net_aton(text, &a), testing::MakeMatcher(new WholeLineOfReport));
+  EXPECT_DEATH(zintu_net_aton(text, &a), testing::MakeMatcher(new HoldsTheReport));
 }
 
 } // namespace
