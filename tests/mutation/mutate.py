@@ -46,7 +46,9 @@ CONFIGURE_OPTIONS = [
     "-DBUILD_SHARED_LIBS=ON",  # a mutant relinks the library alone
     "-DZINTU_BUILD_TESTS=ON",
     "-DZINTU_BUILD_EXAMPLES=OFF",
-    "-DZINTU_WARNINGS_AS_ERRORS=ON",  # as the release build: a warning does not build
+    # A fault that only draws a warning still builds where warnings are not
+    # errors (the default), so it is tested.
+    "-DZINTU_WARNINGS_AS_ERRORS=OFF",
     "-DCMAKE_EXPORT_COMPILE_COMMANDS=ON",
     "-DCMAKE_SKIP_BUILD_RPATH=ON",  # the programs load the library each worker links
 ]
