@@ -46,7 +46,7 @@ struct HexTable {
 constexpr HexTable hex_digit;
 
 inline bool is_white_space(unsigned c) {
-  return c < 0x80 && std::isspace(static_cast<int>(c)) != 0;
+  return c < 0x80 && static_cast<bool>(std::isspace(static_cast<int>(c)));
 }
 
 // A part whose value no longer fits in 32 bits makes the text invalid.
