@@ -8,9 +8,7 @@
 #   tests/scripts/coverage.sh BUILD_DIR [reset]
 set -euo pipefail
 
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=tests/scratch.sh
-. "$here/../scratch.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 [[ $# -ge 1 ]] || fail "usage: $(basename "$0") BUILD_DIR [reset]"
 build=$(cd "$1" && pwd) || fail "no build directory $1"
 
