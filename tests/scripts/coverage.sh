@@ -8,6 +8,7 @@
 #   tests/scripts/coverage.sh BUILD_DIR [reset]
 set -euo pipefail
 
+# shellcheck source=tests/scripts/common.sh
 . "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 [[ $# -ge 1 ]] || fail "usage: $(basename "$0") BUILD_DIR [reset]"
 build=$(cd "$1" && pwd) || fail "no build directory $1"

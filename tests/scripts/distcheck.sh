@@ -10,6 +10,7 @@
 #   tests/scripts/distcheck.sh WORKDIR
 set -euo pipefail
 
+# shellcheck source=tests/scripts/common.sh
 . "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 [[ $# -eq 1 ]] || fail "usage: distcheck.sh WORKDIR"
 work=$(scratch "$1")

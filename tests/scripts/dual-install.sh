@@ -11,6 +11,7 @@
 #
 #   tests/scripts/dual-install.sh WORKDIR SHARED_BUILD STATIC_BUILD
 set -euo pipefail
+# shellcheck source=tests/scripts/common.sh
 . "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 [[ $# -eq 3 ]] || fail "usage: dual-install.sh WORKDIR SHARED_BUILD STATIC_BUILD"
 work=$(scratch "$1")

@@ -12,6 +12,7 @@
 #
 #   tests/scripts/guest.sh WORKDIR HOW
 set -euo pipefail
+# shellcheck source=tests/scripts/common.sh
 . "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 [[ $# -eq 2 ]] || fail "usage: guest.sh WORKDIR add_subdirectory|FetchContent|shared|install-on"
 work=$(scratch "$1")

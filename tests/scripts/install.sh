@@ -7,6 +7,7 @@
 #
 #   tests/scripts/install.sh WORKDIR shared|static
 set -euo pipefail
+# shellcheck source=tests/scripts/common.sh
 . "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 [[ $# -eq 2 ]] || fail "usage: install.sh WORKDIR shared|static"
 shared=$(shared_switch "$2")

@@ -8,6 +8,7 @@
 #
 #   tests/scripts/musl.sh WORKDIR
 set -euo pipefail
+# shellcheck source=tests/scripts/common.sh
 . "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 [[ $# -eq 1 ]] || fail "usage: musl.sh WORKDIR"
 work=$(scratch "$1")
@@ -26,8 +27,8 @@ library=$work/build/libzintu.a
 symbols() { nm "$@" --format=just-symbols 2>/dev/null | sort -u; }
 needed=$(comm -23 <(symbols -u "$library") <(symbols --defined-only "$library"))
 missing=$(comm -23 <(echo "$needed") <(symbols --defined-only "$musl_libc"))
-echo "-- libzintu.a needs from the C library:" $needed
-[[ -z $missing ]] || fail "musl does not define:" $missing
+echo "-- libzintu.a needs from the C library: ${needed//$'\n'/ }"
+[[ -z $missing ]] || fail "musl does not define: ${missing//$'\n'/ }"
 
 musl-gcc -std=c99 -Wall -Wextra -pedantic -Werror -static -I"$source_dir/include" \
   -I"$work/build/include" "$source_dir/tests/consumers/musl-table.c" "$library" -o "$work/musl-table"

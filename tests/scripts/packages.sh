@@ -9,6 +9,7 @@
 #
 #   tests/scripts/packages.sh WORKDIR
 set -euo pipefail
+# shellcheck source=tests/scripts/common.sh
 . "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 [[ $# -eq 1 ]] || fail "usage: packages.sh WORKDIR"
 work=$(scratch "$1")

@@ -6,6 +6,7 @@
 #
 #   tests/scripts/pkg-config.sh WORKDIR PREFIX
 set -euo pipefail
+# shellcheck source=tests/scripts/common.sh
 . "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 [[ $# -eq 2 ]] || fail "usage: pkg-config.sh WORKDIR PREFIX"
 work=$(scratch "$1")

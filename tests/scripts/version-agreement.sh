@@ -9,6 +9,7 @@
 #   tests/scripts/version-agreement.sh WORKDIR INSTALLED
 set -euo pipefail
 
+# shellcheck source=tests/scripts/common.sh
 . "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 [[ $# -eq 2 ]] || fail "usage: version-agreement.sh WORKDIR INSTALLED"
 work=$(scratch "$1")

@@ -9,6 +9,7 @@
 #   tests/scripts/windows-install.sh WORKDIR shared|static
 set -euo pipefail
 
+# shellcheck source=tests/scripts/common.sh
 . "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 [[ $# -eq 2 ]] || fail "usage: windows-install.sh WORKDIR shared|static"
 kind=$2

@@ -8,6 +8,7 @@
 #   tests/scripts/without-googletest.sh WORKDIR
 set -euo pipefail
 
+# shellcheck source=tests/scripts/common.sh
 . "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 [[ $# -eq 1 ]] || fail "usage: without-googletest.sh WORKDIR"
 work=$(scratch "$1")

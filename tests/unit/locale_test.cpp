@@ -94,28 +94,36 @@ const char *byte_order_option() {
   return first == 1 ? "--little-endian" : "--big-endian";
 }
 
-constexpr const char *wide_white_space = R"(LC_CTYPE
-upper <U0041>..<U005A>
-lower <U0061>..<U007A>
-alpha <U0041>..<U005A>;<U0061>..<U007A>
-digit <U0030>..<U0039>
-xdigit <U0030>..<U0039>;<U0041>..<U0046>;<U0061>..<U0066>
-space <U0020>;<U0009>;<U000A>;<U000B>;<U000C>;<U000D>;<U001F>;<U007F>;<U0080>;<U0085>;<U00A0>
-blank <U0020>;<U0009>
-cntrl <U0000>..<U001F>;<U007F>..<U009F>
-END LC_CTYPE
-)";
+// An LC_CTYPE source with the POSIX classes, but `space` as given.
+std::string ctype_source(const char *space) {
+  return std::string("LC_CTYPE\n"
+                     "upper <U0041>..<U005A>\n"
+                     "lower <U0061>..<U007A>\n"
+                     "alpha <U0041>..<U005A>;<U0061>..<U007A>\n"
+                     "digit <U0030>..<U0039>\n"
+                     "xdigit <U0030>..<U0039>;<U0041>..<U0046>;<U0061>..<U0066>\n"
+                     "space ") +
+         space +
+         "\n"
+         "blank <U0020>;<U0009>\n"
+         "cntrl <U0000>..<U001F>;<U007F>..<U009F>\n"
+         "END LC_CTYPE\n";
+}
+
+const std::string wide_white_space =
+    ctype_source("<U0020>;<U0009>;<U000A>;<U000B>;<U000C>;<U000D>;<U001F>;<U007F>;<U0080>;<U0085>;"
+                 "<U00A0>");
 
 // A locale built at test time from an LC_CTYPE source, in use by the thread
 // for the test.
 class MadeLocale : public testing::Test {
 protected:
-  void make(const char *ctype_source) {
+  void make(const std::string &ctype) {
     char dir_template[] = "/tmp/zintu-locale-XXXXXX";
     ASSERT_NE(mkdtemp(dir_template), nullptr);
     dir_ = dir_template;
     const fs::path source = dir_ / "source";
-    std::ofstream(source) << ctype_source;
+    std::ofstream(source) << ctype;
 
     // localedef warns about the categories left out, so its status says
     // little; whether the locale loads below is what counts.
@@ -167,17 +175,8 @@ protected:
 // Digits are read by value: one that continues the part, or an 8 or 9 after
 // an octal part, is never taken for white space; ':' and a letter that is
 // no digit in the part's base end it as white space would.
-constexpr const char *digits_as_white_space = R"(LC_CTYPE
-upper <U0041>..<U005A>
-lower <U0061>..<U007A>
-alpha <U0041>..<U005A>;<U0061>..<U007A>
-digit <U0030>..<U0039>
-xdigit <U0030>..<U0039>;<U0041>..<U0046>;<U0061>..<U0066>
-space <U0020>;<U0009>;<U000A>;<U000B>;<U000C>;<U000D>;<U0030>..<U0039>;<U003A>;<U0061>;<U0067>
-blank <U0020>;<U0009>
-cntrl <U0000>..<U001F>;<U007F>..<U009F>
-END LC_CTYPE
-)";
+const std::string digits_as_white_space = ctype_source(
+    "<U0020>;<U0009>;<U000A>;<U000B>;<U000C>;<U000D>;<U0030>..<U0039>;<U003A>;<U0061>;<U0067>");
 
 class DigitsAsWhiteSpaceLocale : public MadeLocale {
 protected:
