@@ -16,9 +16,12 @@ repetitions=${1:-15}
 cmake --preset bench >/dev/null
 cmake --build --preset bench >/dev/null
 
+# The last CPU this script may run on: under `taskset -c 14` that is 14, not
+# the count of CPUs less one.
 pin=()
 if command -v taskset >/dev/null; then
-  pin=(taskset -c "$(($(nproc) - 1))")
+  allowed=$(taskset -cp $$ | sed 's/.*: *//')
+  pin=(taskset -c "${allowed##*[,-]}")
 fi
 "${pin[@]}" build/bench/bench/bench_net_aton --benchmark_repetitions="$repetitions" \
   --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
