@@ -7,7 +7,7 @@
 # by ctest (see tests/CMakeLists.txt) or by hand; it works only below
 # WORKDIR, prints "-- " lines as it goes, and on a failure prints "FAIL: ..."
 # and exits non-zero. This file sets source_dir and jobs, and defines fail,
-# scratch and shared_switch.
+# scratch, shared_switch, needed and exports.
 # shellcheck shell=bash
 # shellcheck disable=SC2034 # jobs and source_dir are for the sourcing script
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -24,6 +24,18 @@ scratch() {
   rm -rf "$1"
   mkdir -p "$1"
   (cd "$1" && pwd)
+}
+
+# needed PROGRAM: the libraries PROGRAM was linked against, one a line.
+needed() {
+  readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'
+}
+
+# exports LIBRARY: the symbols a shared library exports, on one line, each
+# followed by a space; the symbol version node itself shows as an absolute
+# symbol and is no export.
+exports() {
+  nm -D --defined-only "$1" | awk '$2 != "A" {print $NF}' | sort | tr '\n' ' '
 }
 
 # shared_switch KIND: BUILD_SHARED_LIBS for KIND, shared or static.

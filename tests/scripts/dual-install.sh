@@ -21,11 +21,6 @@ for kind in shared static; do
   cmake --install "${build[$kind]}" --prefix "$work/only-$kind" >/dev/null
 done
 
-# needed PROGRAM: the libraries PROGRAM was linked against, one a line.
-needed() {
-  readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'
-}
-
 # consumer PREFIX COMPONENT WANT: builds the find_package consumer against
 # PREFIX asking for COMPONENT (empty: none) and checks it got WANT.
 consumer() {

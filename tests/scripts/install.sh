@@ -54,10 +54,8 @@ if [[ $kind == shared ]]; then
   [[ $(readlink "$libdir/libzintu.so") == libzintu.so.1 ]] || fail "libzintu.so link"
   soname=$(readelf -d "$libdir/libzintu.so.1.0.0" | sed -n 's/.*SONAME.*\[\(.*\)\]/\1/p')
   [[ $soname == libzintu.so.1 ]] || fail "SONAME is '$soname'"
-  # The one routine, with its symbol version; the version node itself shows
-  # as an absolute symbol and is no export.
-  exported=$(nm -D --defined-only "$libdir/libzintu.so.1.0.0" | awk '$2 != "A" {print $NF}' |
-    sort | tr '\n' ' ')
+  # The one routine, with its symbol version.
+  exported=$(exports "$libdir/libzintu.so.1.0.0")
   [[ $exported == "zintu_net_aton@@ZINTU_1.0 " ]] || fail "exported symbols: $exported"
   echo "-- SONAME $soname; exports: $exported"
 else

@@ -31,12 +31,12 @@ logged() {
 # links KIND PROGRAM: PROGRAM needs libzintu.so* when KIND is shared, and
 # holds the static library's code, needing no libzintu, when it is static.
 links() {
-  local needed
-  needed=$(readelf -d "$2" | sed -n 's/.*(NEEDED).*\[\(libzintu[^]]*\)\]/\1/p')
+  local libs
+  libs=$(needed "$2" | grep libzintu || true)
   if [[ $1 == shared ]]; then
-    [[ $needed == libzintu.so* ]] || fail "$2 does not need the shared library"
+    [[ $libs == libzintu.so* ]] || fail "$2 does not need the shared library"
   else
-    [[ -z $needed ]] || fail "$2 needs $needed, not the static library"
+    [[ -z $libs ]] || fail "$2 needs $libs, not the static library"
   fi
 }
 
@@ -102,8 +102,7 @@ ln -s "$source_dir" "$copy/meson/subproject/subprojects/zintu"
 build subproject-shared shared "$copy/meson/subproject" -Dzintu_shared=true
 build subproject-static static "$copy/meson/subproject" -Dzintu_shared=false
 # The library Meson made from zintu's CMake targets keeps its one export.
-exported=$(nm -D --defined-only "$work/subproject-shared/subprojects/zintu/libzintu.so" |
-  awk '$2 != "A" {print $NF}' | tr '\n' ' ')
+exported=$(exports "$work/subproject-shared/subprojects/zintu/libzintu.so")
 [[ $exported == "zintu_net_aton@@ZINTU_1.0 " ]] || fail "subproject library exports: $exported"
 echo "-- subproject library exports: $exported"
 

@@ -141,7 +141,7 @@ echo "-- shlibs, symbols (checked by dpkg-gensymbols) and ldconfig trigger in $r
 # consumers ROOT LIBDIR [CMAKE_ARGS...]: ROOT holds the runtime and the -dev
 # package unpacked.
 consumers() {
-  local root=$1 libdir=$1$2 kind type needed loaded out
+  local root=$1 libdir=$1$2 kind type libs loaded out
   shift 2
   for kind in shared static; do
     out=$root.$kind
@@ -169,14 +169,14 @@ consumers() {
     fi
     unset PKG_CONFIG_LIBDIR PKG_CONFIG_PATH
     for program in "$out/find-package/consumer_c" "$out/find-package/consumer_cpp" "$out/consumer-pkg-config"; do
-      needed=$(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+      libs=$(needed "$program")
       if [[ $kind == shared ]]; then
-        grep -qx libzintu.so.1 <<<"$needed" || fail "$program does not link libzintu.so.1"
+        grep -qx libzintu.so.1 <<<"$libs" || fail "$program does not link libzintu.so.1"
         loaded=$(LD_LIBRARY_PATH=$libdir ldd "$program")
         grep -q "libzintu.so.1 => $libdir/libzintu.so.1 " <<<"$loaded" ||
           fail "$program does not load $libdir/libzintu.so.1"
       else
-        ! grep -q libzintu <<<"$needed" || fail "$program links the shared library, not libzintu.a"
+        ! grep -q libzintu <<<"$libs" || fail "$program links the shared library, not libzintu.a"
       fi
       LD_LIBRARY_PATH=$libdir "$program" >/dev/null || fail "$program failed"
     done
