@@ -19,16 +19,17 @@ import sys
 # (workload, peer, target: the library's time at most this many times the
 # peer's)
 RATIOS = [
-    ("decimal", "inet_pton", 0.5),
-    ("decimal", "floor", 1.5),
+    ("decimal", "inet_pton", 0.45),
+    ("decimal", "floor", 1.35),
     ("non_decimal", "floor", 2.0),
     ("refused", "inet_pton", 1.0),
     ("refused", "floor", None),
     ("long_16KiB", "floor", None),
     ("long_1MiB", "floor", None),
 ]
-# The library's reader, whose ratios the table gives.
-OURS = "zintu"
+# The library as users get it, and its portable reader alone: the table
+# gives the ratios of each.
+OURS = ["zintu", "zintu_portable"]
 # The long workloads' texts, NUL included, for the time per byte.
 LONG_BYTES = {"long_16KiB": 16 * 1024, "long_1MiB": 1024 * 1024}
 # The per-byte ratio of the long texts: at most this, or reading is not
@@ -48,19 +49,27 @@ def table(report, median):
     print(f"{ctx['num_cpus']} CPUs at {ctx['mhz_per_cpu']} MHz, "
           f"medians of {reps} repetitions")
     print()
-    print(f"| workload | ratio | {OURS} | target | met |")
-    print("|---|---|---:|---|---|")
+    print(f"| workload | ratio | {' | '.join(OURS)} | target | met |")
+    print("|---|---|" + "---:|" * len(OURS) + "---|---|")
 
-    def row(workload, what, value, target):
-        met = "" if target is None else ("yes" if value <= target else "no")
+    def row(workload, what, values, target):
+        # The target is the library's: the first column.
+        met = "" if target is None else ("yes" if values[0] <= target else "no")
         shown = "" if target is None else f"≤ {target}"
-        print(f"| {workload} | {what} | {value:.2f} | {shown} | {met} |")
+        cells = " | ".join(f"{v:.2f}" for v in values)
+        print(f"| {workload} | {what} | {cells} | {shown} | {met} |")
 
     for workload, peer, target in RATIOS:
-        row(workload, f"÷ {peer}", time[f"{workload}/{OURS}"] / time[f"{workload}/{peer}"], target)
-    per_byte = {w: time[f"{w}/{OURS}"] / n for w, n in LONG_BYTES.items()}
-    row("long", "per byte, 1 MiB ÷ 16 KiB", per_byte["long_1MiB"] / per_byte["long_16KiB"],
-        LONG_TARGET)
+        row(workload, f"÷ {peer}",
+            [time[f"{workload}/{r}"] / time[f"{workload}/{peer}"] for r in OURS], target)
+    row("long", "per byte, 1 MiB ÷ 16 KiB",
+        [(time[f"long_1MiB/{r}"] / LONG_BYTES["long_1MiB"]) /
+         (time[f"long_16KiB/{r}"] / LONG_BYTES["long_16KiB"]) for r in OURS], LONG_TARGET)
+    # A cold call: the flush alone ("nothing") is taken from each time.
+    if "cold/nothing" in time:
+        flush = time["cold/nothing"]
+        row("cold", "less the flush, ÷ floor's",
+            [(time[f"cold/{r}"] - flush) / (time["cold/floor"] - flush) for r in OURS], None)
 
 
 def chart(median, path):

@@ -13,17 +13,33 @@
 #include "byte_scan_floor.hpp"
 #include "workloads.hpp"
 
+// The portable reader alone, from a second shared library built for the
+// benchmarks with its one routine renamed (bench/CMakeLists.txt), so it is
+// called the way the library is.
+extern "C" int zintu_portable_net_aton(const char *cp, struct in_addr *dst);
+
 namespace zintu::bench {
 
 // Each reader is a type, so the timing loop calls it directly, as a user
 // would: `name` is its name in the results, `entry` the function valgrind
 // counts from, and read() gives a value that depends on the answer.
+// The library as users get it: on x86-64 with glibc the reader chosen for
+// the processor when it is loaded, whose body valgrind counts from.
 struct Zintu {
   static constexpr const char *name = "zintu";
-  static constexpr const char *entry = "zintu_net_aton";
+  static constexpr const char *entry = "zintu::detail::read_*";
   static unsigned read(const char *text) {
     struct in_addr a;
     return zintu_net_aton(text, &a) != 0 ? a.s_addr | 1u : 0u;
+  }
+};
+
+struct ZintuPortable {
+  static constexpr const char *name = "zintu_portable";
+  static constexpr const char *entry = "zintu_portable_net_aton";
+  static unsigned read(const char *text) {
+    struct in_addr a;
+    return zintu_portable_net_aton(text, &a) != 0 ? a.s_addr | 1u : 0u;
   }
 };
 
@@ -46,6 +62,7 @@ struct Floor {
 // Calls visit(Reader{}) for every reader, in the order of the results.
 template <typename Visit> void for_each_reader(Visit &&visit) {
   visit(Zintu{});
+  visit(ZintuPortable{});
   visit(InetPton{});
   visit(Floor{});
 }

@@ -1,12 +1,17 @@
 # SPDX-FileCopyrightText: 2026 The zintu authors
 # SPDX-License-Identifier: MIT
-# zintu_add_program(NAME SOURCE...): a program of this project's own (a test,
-# the fuzzer, a benchmark, the example) that links zintu, with the project's
-# warnings and, on Windows, a copy of the zintu DLL beside it after each
-# build, since Windows finds a program's DLLs there.
+# zintu_add_program(NAME [LIBRARY TARGET] SOURCE...): a program of this
+# project's own (a test, the fuzzer, a benchmark, the example) that links
+# zintu, or TARGET in its place, with the project's warnings and, on Windows,
+# a copy of the zintu DLL beside it after each build, since Windows finds a
+# program's DLLs there.
 function(zintu_add_program name)
-  add_executable(${name} ${ARGN})
-  target_link_libraries(${name} PRIVATE zintu::zintu)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "LIBRARY" "")
+  if(NOT arg_LIBRARY)
+    set(arg_LIBRARY zintu::zintu)
+  endif()
+  add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${arg_LIBRARY})
   zintu_warnings(${name})
   # zintu_type: the library's target type, read where the target is made.
   if(WIN32 AND zintu_type STREQUAL "SHARED_LIBRARY")

@@ -23,4 +23,14 @@
 #define ZINTU_NOINLINE
 #endif
 
+// Puts a helper's body in its caller, so each way into it is compiled for
+// what that caller knows.
+#if defined(__GNUC__) || defined(__clang__)
+#define ZINTU_ALWAYS_INLINE inline __attribute__((always_inline))
+#elif defined(_MSC_VER)
+#define ZINTU_ALWAYS_INLINE __forceinline
+#else
+#define ZINTU_ALWAYS_INLINE inline
+#endif
+
 #endif

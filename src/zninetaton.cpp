@@ -14,6 +14,7 @@
 
 #include "compiler.hpp"
 #include "precondition.hpp"
+#include "readers.hpp"
 
 namespace {
 
@@ -80,12 +81,8 @@ ZINTU_NOINLINE int accept_if_white_space(unsigned c, std::uint32_t address, stru
   return 1;
 }
 
-} // namespace
-
-// One pass written out branch by branch for speed (bench/); splitting it into
-// functions is what the complexity check asks and what the benchmarks refuse.
-// NOLINTNEXTLINE(readability-function-cognitive-complexity)
-extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
+// A null text is the caller's bug; every reader reports it in these words.
+ZINTU_ALWAYS_INLINE void require_text(const char *cp) {
   // Spelled as C's NULL expands, not nullptr: the failure report carries
   // the expression's text, and callers see "cp != ((void *)0)" there. So
   // this one cast stays old-style.
@@ -97,15 +94,30 @@ extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
 #if defined(__GNUC__) || defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
+}
 
-  const unsigned char *p = reinterpret_cast<const unsigned char *>(cp);
-  std::uint32_t completed = 0; // parts closed by a dot, first in the highest byte
-  unsigned count = 0;          // how many of them
-  std::uint64_t value;         // the part being read
-  unsigned c = *p;             // the current byte
+using zintu::detail::Entry;
+
+// The reader, from byte c at p. A text starts with Entry::part; the other
+// entries let a reader that has read the first bytes itself hand the rest
+// over without any byte being read twice. Each caller passes a constant
+// entry or none, so the jumps below fold away where they are not used.
+// One pass written out branch by branch for speed (bench/); splitting it into
+// functions is what the complexity check asks and what the benchmarks refuse.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
+ZINTU_ALWAYS_INLINE int read_from(const unsigned char *p, unsigned c, std::uint32_t completed,
+                                  unsigned count, std::uint64_t value, Entry entry,
+                                  struct in_addr *dst) {
+  unsigned d;
+  if (entry == Entry::decimal) {
+    goto decimal_digit;
+  }
+  if (entry == Entry::zero) {
+    goto after_zero;
+  }
 
   for (;;) {
-    unsigned d = decimal_value(c);
+    d = decimal_value(c);
     // Unsigned: "0" wraps d - 1 round to the largest value, so this holds
     // for "1" to "9" alone.
     if (ZINTU_LIKELY(d - 1 <= 8)) {
@@ -117,7 +129,12 @@ extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
         value = value * 10 + d;
         if ((d = decimal_value(c = *++p)) <= 9) {
           value = value * 10 + d;
-          while ((d = decimal_value(c = *++p)) <= 9) {
+          for (;;) {
+            c = *++p;
+          decimal_digit: // c follows the part's digits so far
+            if ((d = decimal_value(c)) > 9) {
+              break;
+            }
             value = value * 10 + d;
             if (value > part_max) {
               return 0;
@@ -127,31 +144,35 @@ extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
       }
     } else if (d != 0) { // cppcheck-suppress knownConditionTrueFalse ; "0" wraps d - 1 above
       return 0;          // every part starts with a decimal digit
-    } else if (((c = *++p) | 0x20u) == 'x') {
-      value = 0;
-      const unsigned char *digits = p + 1;
-      while ((d = hex_digit.value[c = *++p]) != not_hex) {
-        value = value << 4 | d;
-        if (value > part_max) {
-          return 0;
-        }
-      }
-      // A bare prefix counts as 0 before a dot, but cannot end the text.
-      if (p == digits && c != '.') {
-        return 0;
-      }
     } else {
-      // The leading "0" was the part's first octal digit.
-      value = 0;
-      while ((d = decimal_value(c)) <= 7) {
-        value = value * 8 + d;
-        if (value > part_max) {
+      c = *++p;
+    after_zero: // c follows the part's leading "0"
+      if ((c | 0x20u) == 'x') {
+        value = 0;
+        const unsigned char *digits = p + 1;
+        while ((d = hex_digit.value[c = *++p]) != not_hex) {
+          value = value << 4 | d;
+          if (value > part_max) {
+            return 0;
+          }
+        }
+        // A bare prefix counts as 0 before a dot, but cannot end the text.
+        if (p == digits && c != '.') {
           return 0;
         }
-        c = *++p;
-      }
-      if (d <= 9) {
-        return 0; // "8" or "9" in an octal part
+      } else {
+        // The leading "0" was the part's first octal digit.
+        value = 0;
+        while ((d = decimal_value(c)) <= 7) {
+          value = value * 8 + d;
+          if (value > part_max) {
+            return 0;
+          }
+          c = *++p;
+        }
+        if (d <= 9) {
+          return 0; // "8" or "9" in an octal part
+        }
       }
     }
 
@@ -181,3 +202,62 @@ extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
   }
   return 1;
 }
+
+ZINTU_ALWAYS_INLINE int read_text(const char *cp, struct in_addr *dst) {
+  require_text(cp);
+  const unsigned char *p = reinterpret_cast<const unsigned char *>(cp);
+  return read_from(p, *p, 0, 0, 0, Entry::part, dst);
+}
+
+} // namespace
+
+#if defined(ZINTU_DISPATCH)
+namespace zintu::detail {
+
+int resume(const unsigned char *p, unsigned c, std::uint32_t completed, unsigned count,
+           std::uint64_t value, Entry entry, struct in_addr *dst) {
+  return read_from(p, c, completed, count, value, entry, dst);
+}
+
+int resume_text(const unsigned char *p, unsigned c, struct in_addr *dst) {
+  return read_from(p, c, 0, 0, 0, Entry::part, dst);
+}
+
+void check_text(const char *cp) {
+  require_text(cp);
+}
+
+int read_portable(const char *cp, struct in_addr *dst) {
+  return read_text(cp, dst);
+}
+
+} // namespace zintu::detail
+
+#if defined(__clang__)
+#define ZINTU_NO_INSTRUMENT                                                                        \
+  __attribute__((no_sanitize("address", "thread", "undefined", "coverage")))
+#else
+#define ZINTU_NO_INSTRUMENT                                                                        \
+  __attribute__((no_sanitize("address", "thread", "undefined"), no_sanitize_coverage))
+#endif
+
+// zintu_net_aton is whichever reader suits the processor, chosen once, when
+// the library is loaded. The resolver runs while the dynamic linker is
+// still relocating, before any sanitizer runtime is ready, so it is left
+// uninstrumented; __builtin_cpu_init first, as the ifunc may be resolved
+// before the constructor that would fill in the processor's features.
+extern "C" ZINTU_NO_INSTRUMENT zintu::detail::Reader zintu_choose_reader() {
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("ssse3") && __builtin_cpu_supports("bmi2")) {
+    return zintu::detail::read_ssse3_bmi2;
+  }
+  return zintu::detail::read_portable;
+}
+
+extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst)
+    __attribute__((ifunc("zintu_choose_reader")));
+#else
+extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
+  return read_text(cp, dst);
+}
+#endif

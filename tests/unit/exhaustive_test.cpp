@@ -145,4 +145,36 @@ TEST(Exhaustive, EveryTextOfBoundaryPartsAgreesWithTheReference) {
               most_parts, checker.accepted());
 }
 
+// Dotted decimal in every layout of one to four parts of one to four
+// digits, each part at or beside a value where reading it changes course (a
+// lone or leading zero, 25, 255, 256, a fourth digit), each text ended five
+// ways; in a quick run, at most three parts.
+TEST(Exhaustive, EveryDottedDecimalLayoutAgreesWithTheReference) {
+  static const char *const parts[] = {"0",   "1",   "2",   "5",   "9",    "00",   "10",   "19",
+                                      "20",  "24",  "25",  "26",  "29",   "30",   "99",   "010",
+                                      "100", "199", "200", "249", "250",  "255",  "256",  "259",
+                                      "260", "299", "300", "999", "0255", "1000", "2550", "9999"};
+  static const char *const ends[] = {"", " 1", ",", ".", "x"};
+  const std::size_t options = sizeof parts / sizeof *parts;
+  const std::size_t most_parts = quick() ? 3 : 4;
+  Checker checker;
+  for_every_sequence(options, most_parts, [&](const std::size_t *choice, std::size_t n) {
+    if (n == 0) {
+      return;
+    }
+    std::string joined;
+    for (std::size_t i = 0; i < n; ++i) {
+      joined += (i == 0 ? "" : ".");
+      joined += parts[choice[i]];
+    }
+    for (const char *end : ends) {
+      const std::string text = joined + end;
+      checker.check(reinterpret_cast<const unsigned char *>(text.c_str()), text.size());
+    }
+  });
+  EXPECT_EQ(checker.wrong(), 0);
+  std::printf("%zu dotted-decimal texts of one to %zu parts, %zu of them addresses\n",
+              checker.texts(), most_parts, checker.accepted());
+}
+
 } // namespace

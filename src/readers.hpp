@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The zintu authors
+// SPDX-License-Identifier: MIT
+// The readers inside the library, none of them exported: the portable one,
+// the way into it part-way through a text, and the SSSE3 + BMI2 one. Which
+// one zintu_net_aton is, is settled in zninetaton.cpp.
+#ifndef ZINTU_SRC_READERS_HPP
+#define ZINTU_SRC_READERS_HPP
+
+#include "zintu/net.h"
+
+#include <cstdint>
+
+namespace zintu::detail {
+
+// Where in a part the portable reader takes up a text.
+enum class Entry : unsigned {
+  part,    // the byte starts a part
+  decimal, // the byte follows one or more decimal digits, worth `value`
+  zero,    // the byte follows a part's leading "0"
+};
+
+// The portable reader from byte `c` at `p`, with `count` parts already
+// closed by dots in `completed` (first in the highest byte) and, for
+// Entry::decimal, the current part's value so far. Bytes before `p` are not
+// read again.
+int resume(const unsigned char *p, unsigned c, std::uint32_t completed, unsigned count,
+           std::uint64_t value, Entry entry, struct in_addr *dst);
+
+// Ends the process with the report of a null text, as both readers do.
+void check_text(const char *cp);
+
+// The same from the first byte of a text, c, at p: resume with no part
+// closed and Entry::part, compiled for that case alone.
+int resume_text(const unsigned char *p, unsigned c, struct in_addr *dst);
+
+using Reader = int (*)(const char *, struct in_addr *);
+
+int read_portable(const char *cp, struct in_addr *dst);
+int read_ssse3_bmi2(const char *cp, struct in_addr *dst);
+
+} // namespace zintu::detail
+
+#endif

@@ -1,0 +1,489 @@
+// SPDX-FileCopyrightText: 2026 The zintu authors
+// SPDX-License-Identifier: MIT
+// The numbers-and-dots reader for x86-64 processors with SSSE3 and BMI2.
+//
+// It reads the common form, one to four decimal parts of one to three
+// digits, none above 255, in one pass with one branch a byte, and hands
+// anything else to the portable reader part-way, so that every byte is still
+// read once, in order, and nothing past the deciding byte.
+//
+// The automaton. Within a part six states tell what the next digit may do:
+// `start` (no digit yet), `one` and `two` (the part is "1" or "2"), `low`
+// (any one more digit keeps it at most 255), `twenty_five` and `full` (no
+// digit may follow: the part has three digits, or a third would pass 255,
+// or it is a lone "0", which a digit would make octal). The number of dots
+// read goes with it, and since the byte's place in the text is known too,
+// each place needs only the few (dots, state) pairs reachable there. Each
+// pair is a 6-bit field of a 64-bit row, picked by the place and the byte;
+// the field holds the shift that brings the next pair's field down in the
+// next place's row (a multiple of 6, so even), or an odd code saying why
+// the pass leaves: refused, ended by the NUL, or handed over. The state is
+// that shift count itself, so one shrx a byte, taking the row straight from
+// memory, is the step, and testing its low bit is the one branch. A fourth
+// dot, or a dot or NUL where a part should start, refuses at once. Ten
+// fields fit in 64 bits; five pairs that random addresses almost never
+// reach are dropped so that every place fits, and reaching one hands over.
+// The tables are generated below, checked at compile time.
+//
+// The registers. The sixteen places are written out; each byte is read
+// through a volatile pointer, so no two loads merge, and is or-ed into one
+// of two 64-bit registers at its place. Nothing of the text is stored.
+//
+// The decoding. When the NUL ends the pass, the two registers become one
+// 128-bit register. Bit 4 of a byte is set for a digit and clear for a dot
+// or the zeros after the text, so those sixteen bits give the layout of the
+// parts; a multiply and a shift of them is a perfect hash of the 120
+// layouts into 512 shuffles. The shuffle puts each part's hundreds, tens and
+// units where one pmaddubsw weighs them by 100, 10 and 1 and one add sums
+// them, in the byte of the address the part fills (a last part of a short
+// form fills the lowest). No part can pass 255 there, so packuswb gives the
+// four bytes as they are.
+//
+// The hand-over. Any other exit, at a byte that is white space, a fourth
+// digit, a digit after a lone "0", an "x", a third digit past 255, or a
+// dropped pair, works out from the registers what was read (parts closed,
+// their count, the part so far) and lets the portable reader go on from
+// that same byte, which it has been given along with its place.
+
+#include "zintu/net.h"
+
+#include <immintrin.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "compiler.hpp"
+#include "readers.hpp"
+
+namespace {
+
+// The state in a part, as above.
+enum PartState : unsigned { start, one, two, low, twenty_five, full, part_states };
+constexpr unsigned no_state = part_states; // a digit here hands over
+
+constexpr unsigned after_digit(unsigned state, unsigned digit) {
+  switch (state) {
+  case start:
+    return digit == 0 ? full : digit == 1 ? one : digit == 2 ? two : low;
+  case one:
+    return low;
+  case two:
+    return digit < 5 ? low : digit == 5 ? twenty_five : full;
+  case low:
+    return full;
+  case twenty_five:
+    return digit <= 5 ? full : no_state;
+  default:
+    return no_state;
+  }
+}
+
+// Odd field values: why the pass left.
+// Odd field values: why the pass left. A hand-over comes inside a part, or,
+// for a dropped pair right after a dot, at the start of one.
+enum Exit : unsigned { refused = 1, ended = 3, handed_over = 5, handed_over_at_start = 7 };
+
+constexpr unsigned places = 16; // "255.255.255.255" and its NUL
+constexpr unsigned field_bits = 6;
+constexpr unsigned fields = 64 / field_bits;
+constexpr unsigned pairs = 4 * part_states; // dots * part_states + state
+
+// The pairs given up to fit ten a place: reaching one hands over. Each is
+// met by fewer than one random address in ten thousand.
+struct Dropped {
+  unsigned place, dots, state;
+};
+constexpr Dropped dropped[] = {{7, 3, low},
+                               {7, 3, full},
+                               {8, 3, twenty_five},
+                               {8, 3, full},
+                               {9, 3, twenty_five},
+                               // A text that starts with "0" is most likely octal or hexadecimal:
+                               // the portable reader takes it from its first byte.
+                               {1, 0, full}};
+
+constexpr bool is_dropped(unsigned place, unsigned pair) {
+  for (const Dropped &d : dropped) {
+    if (d.place == place && d.dots * part_states + d.state == pair) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The pair a byte leads to from `pair`, or pairs when it leaves the pass,
+// with the reason in `exit`.
+struct Next {
+  unsigned pair;
+  Exit exit;
+};
+constexpr Next next_pair(unsigned pair, unsigned byte) {
+  const unsigned dots = pair / part_states;
+  const unsigned state = pair % part_states;
+  if (byte - '0' <= 9) {
+    const unsigned s = after_digit(state, byte - '0');
+    return s == no_state ? Next{pairs, handed_over} : Next{dots * part_states + s, refused};
+  }
+  if (state == start) {
+    return {pairs, refused}; // every part starts with a digit
+  }
+  if (byte == '.') {
+    return dots == 3 ? Next{pairs, refused} : Next{(dots + 1) * part_states + start, refused};
+  }
+  return {pairs, byte == 0 ? ended : handed_over};
+}
+
+// Which pairs each place holds, in field order.
+struct Layout {
+  unsigned count[places + 1] = {};
+  unsigned pair[places + 1][pairs] = {};
+  constexpr int field(unsigned place, unsigned p) const {
+    for (unsigned k = 0; k < count[place]; ++k) {
+      if (pair[place][k] == p) {
+        return static_cast<int>(k);
+      }
+    }
+    return -1;
+  }
+};
+
+constexpr Layout make_layout() {
+  Layout l;
+  l.count[0] = 1; // no dots, at the start of a part: field 0, shift 0
+  for (unsigned place = 0; place < places; ++place) {
+    bool reached[pairs] = {};
+    for (unsigned k = 0; k < l.count[place]; ++k) {
+      for (unsigned byte = 0; byte < 256; ++byte) {
+        const Next n = next_pair(l.pair[place][k], byte);
+        if (n.pair < pairs && !is_dropped(place + 1, n.pair)) {
+          reached[n.pair] = true;
+        }
+      }
+    }
+    for (unsigned p = 0; p < pairs; ++p) {
+      if (reached[p]) {
+        l.pair[place + 1][l.count[place + 1]++] = p;
+      }
+    }
+  }
+  return l;
+}
+constexpr Layout layout = make_layout();
+
+constexpr bool every_place_fits() {
+  for (unsigned place = 0; place < places; ++place) {
+    if (layout.count[place] > fields) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(every_place_fits(), "a place holds more pairs than a row has fields");
+static_assert(layout.count[places] == 0, "the pass must leave by the sixteenth byte");
+
+// The rows of every place, before places that need the same rows share them.
+struct AllRows {
+  std::uint64_t row[places][256] = {};
+};
+constexpr AllRows make_all_rows() {
+  AllRows r;
+  for (unsigned place = 0; place < places; ++place) {
+    for (unsigned byte = 0; byte < 256; ++byte) {
+      std::uint64_t row = 0;
+      for (unsigned k = 0; k < layout.count[place]; ++k) {
+        const Next n = next_pair(layout.pair[place][k], byte);
+        const int to = n.pair < pairs ? layout.field(place + 1, n.pair) : -1;
+        const unsigned value = to >= 0           ? static_cast<unsigned>(to) * field_bits
+                               : n.pair >= pairs ? n.exit
+                               : layout.pair[place][k] % part_states == start ? handed_over_at_start
+                                                                              : handed_over;
+        row |= std::uint64_t{value} << (k * field_bits);
+      }
+      r.row[place][byte] = row;
+    }
+  }
+  return r;
+}
+constexpr AllRows all_rows = make_all_rows();
+
+constexpr bool same_rows(unsigned a, unsigned b) {
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    if (all_rows.row[a][byte] != all_rows.row[b][byte]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// For each place, the first place with the same rows.
+struct Sharing {
+  unsigned first[places] = {};
+  unsigned distinct = 0;
+  unsigned index[places] = {}; // into the distinct tables
+};
+constexpr Sharing make_sharing() {
+  Sharing s;
+  for (unsigned place = 0; place < places; ++place) {
+    s.first[place] = place;
+    for (unsigned earlier = 0; earlier < place; ++earlier) {
+      if (same_rows(earlier, place)) {
+        s.first[place] = earlier;
+        break;
+      }
+    }
+    s.index[place] = s.first[place] == place ? s.distinct++ : s.index[s.first[place]];
+  }
+  return s;
+}
+constexpr Sharing sharing = make_sharing();
+
+struct Rows {
+  alignas(64) std::uint64_t row[sharing.distinct][256] = {};
+};
+constexpr Rows make_rows() {
+  Rows r;
+  for (unsigned place = 0; place < places; ++place) {
+    for (unsigned byte = 0; byte < 256; ++byte) {
+      r.row[sharing.index[place]][byte] = all_rows.row[place][byte];
+    }
+  }
+  return r;
+}
+constexpr Rows rows = make_rows();
+
+// Where byte i of a text of n bytes lies once shifted in: bytes 0 to 7 in the
+// low register, the last of them in its lowest byte, bytes 8 on in the high
+// one likewise (lanes 8 to 15 of the two together), below a byte with bit 4
+// set, which marks how many bytes the high register holds: without it a
+// layout whose high bytes start with a dot would read as a shorter one.
+// The sentinel counts as no digit once "0" is taken from every byte.
+constexpr std::uint64_t high_sentinel = 0x10;
+constexpr unsigned lane(unsigned i, unsigned n) {
+  return i < 8 ? (n < 8 ? n : 8) - 1 - i : 8 + (n - 1 - i);
+}
+
+// The layouts of the parts: bit l set when lane l holds a digit or the
+// sentinel.
+constexpr std::uint32_t hash_multiplier = 0xd7ccf6b5u;
+constexpr unsigned hash_bits = 9;
+constexpr unsigned slot(std::uint32_t digits) {
+  return static_cast<std::uint32_t>(digits * hash_multiplier) >> (32 - hash_bits);
+}
+
+struct Shuffles {
+  alignas(16) unsigned char order[1u << hash_bits][16] = {};
+  unsigned char shape[1u << hash_bits] = {}; // the layout's dots, and 16 x its last part's digits
+  bool perfect = true;
+};
+constexpr unsigned char zero_lane = 0x80; // pshufb gives 0 there
+
+// The shuffle of each layout of `parts` parts of `length_of[j]` digits, n
+// bytes in all: lanes 2b
+// and 2b + 1 take the hundreds and the tens of the part that fills address
+// byte b, lane 8 + 2b its units.
+constexpr Shuffles make_shuffles() {
+  Shuffles s;
+  bool used[1u << hash_bits] = {};
+  for (unsigned parts = 1; parts <= 4; ++parts) {
+    unsigned combinations = 1;
+    for (unsigned j = 0; j < parts; ++j) {
+      combinations *= 3;
+    }
+    for (unsigned combination = 0; combination < combinations; ++combination) {
+      unsigned char order[16] = {};
+      for (unsigned char &to : order) {
+        to = zero_lane;
+      }
+      unsigned length_of[4] = {};
+      unsigned n = parts - 1;
+      {
+        unsigned r = combination;
+        for (unsigned j = 0; j < parts; ++j) {
+          length_of[j] = r % 3 + 1;
+          n += length_of[j];
+          r /= 3;
+        }
+      }
+      std::uint32_t digits = 1u << (8 + (n > 8 ? n - 8 : 0));
+      unsigned at = 0;
+      for (unsigned j = 0; j < parts; ++j) {
+        const unsigned length = length_of[j];
+        const unsigned byte = j + 1 == parts ? 3 : j;
+        for (unsigned i = 0; i < length; ++i) {
+          digits |= 1u << lane(at + i, n);
+        }
+        const unsigned units = at + length - 1;
+        order[8 + 2 * byte] = static_cast<unsigned char>(lane(units, n));
+        if (length >= 2) {
+          order[2 * byte + 1] = static_cast<unsigned char>(lane(units - 1, n));
+        }
+        if (length == 3) {
+          order[2 * byte] = static_cast<unsigned char>(lane(units - 2, n));
+        }
+        at += length + 1;
+      }
+      const unsigned k = slot(digits);
+      if (used[k]) {
+        s.perfect = false;
+      }
+      used[k] = true;
+      for (unsigned l = 0; l < 16; ++l) {
+        s.order[k][l] = order[l];
+      }
+      s.shape[k] = static_cast<unsigned char>(parts - 1 + 16 * length_of[parts - 1]);
+    }
+  }
+  return s;
+}
+constexpr Shuffles shuffles = make_shuffles();
+static_assert(shuffles.perfect, "two layouts of the parts share a hash slot");
+
+void store(struct in_addr *dst, std::uint32_t network_order) {
+  // Through an integer, so no alignment of struct in_addr is assumed.
+  void *out = reinterpret_cast<void *>(reinterpret_cast<std::uintptr_t>(dst));
+  std::memcpy(out, &network_order, sizeof network_order);
+}
+
+// The parts of the first bytes of a text, shifted into the two registers,
+// when they are one of the 120 layouts: their hash slot, and each part's
+// value in the 16-bit word of the address byte it fills.
+struct Parts {
+  unsigned slot;
+  __m128i words;
+};
+ZINTU_ALWAYS_INLINE Parts weigh(std::uint64_t low_bytes, std::uint64_t high_bytes) {
+  const __m128i bytes =
+      _mm_set_epi64x(static_cast<long long>(high_bytes), static_cast<long long>(low_bytes));
+  const auto digits = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_slli_epi16(bytes, 3)));
+  const unsigned k = slot(digits);
+  const __m128i order = _mm_load_si128(reinterpret_cast<const __m128i *>(shuffles.order[k]));
+  const __m128i placed = _mm_shuffle_epi8(_mm_subs_epu8(bytes, _mm_set1_epi8('0')), order);
+  const __m128i weighed = _mm_maddubs_epi16(
+      placed, _mm_setr_epi8(100, 10, 100, 10, 100, 10, 100, 10, 1, 0, 1, 0, 1, 0, 1, 0));
+  return {k, _mm_add_epi16(weighed, _mm_srli_si128(weighed, 8))};
+}
+
+// A hand-over inside a part: the bytes read before c form one of the
+// layouts, so the parts closed and the one begun come from weigh(), and the
+// portable reader goes on from byte c at p.
+ZINTU_NOINLINE int hand_over(const unsigned char *p, unsigned c, std::uint64_t low_bytes,
+                             std::uint64_t high_bytes, struct in_addr *dst) {
+  const Parts parts = weigh(low_bytes, high_bytes);
+  const unsigned shape = shuffles.shape[parts.slot];
+  const unsigned count = shape & 3;
+  // The part begun fills the last byte, and may be above 255; the closed
+  // ones fill the first bytes and are not.
+  const auto value = static_cast<unsigned>(_mm_extract_epi16(parts.words, 3));
+  std::uint32_t closed;
+  const auto packed =
+      static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(parts.words, parts.words)));
+  std::memcpy(&closed, &packed, sizeof closed); // first part in the lowest byte: little-endian
+  closed = __builtin_bswap32(closed);
+  const auto completed = static_cast<std::uint32_t>(std::uint64_t{closed} >> (32 - 8 * count));
+  using zintu::detail::Entry;
+  const Entry entry = shape >> 4 == 1 && value == 0 ? Entry::zero : Entry::decimal;
+  return zintu::detail::resume(p, c, completed, count, value, entry, dst);
+}
+
+// A hand-over at the start of a part (rare: a dropped pair right after a
+// dot): the parts are taken back from the registers one byte at a time.
+ZINTU_NOINLINE int hand_over_at_start(const unsigned char *p, unsigned c, std::uint64_t low_bytes,
+                                      std::uint64_t high_bytes, unsigned n, struct in_addr *dst) {
+  std::uint32_t completed = 0;
+  unsigned count = 0;
+  std::uint32_t value = 0;
+  for (unsigned i = 0; i < n; ++i) {
+    const auto byte = static_cast<unsigned>(
+        (i < 8 ? low_bytes >> (8 * lane(i, n)) : high_bytes >> (8 * (lane(i, n) - 8))) & 0xff);
+    if (byte == '.') {
+      completed = completed << 8 | value;
+      ++count;
+      value = 0;
+    } else {
+      value = value * 10 + (byte - '0');
+    }
+  }
+  return zintu::detail::resume(p, c, completed, count, 0, zintu::detail::Entry::part, dst);
+}
+
+} // namespace
+
+namespace zintu::detail {
+
+int read_ssse3_bmi2(const char *cp, struct in_addr *dst) {
+  if (ZINTU_UNLIKELY(cp == nullptr)) {
+    check_text(cp);
+  }
+  const volatile unsigned char *text = reinterpret_cast<const volatile unsigned char *>(cp);
+  std::uint64_t state = 0;
+  std::uint64_t low_bytes = 0;              // bytes 0 to 7, shifted in: the last in the lowest
+  std::uint64_t high_bytes = high_sentinel; // bytes 8 to 14 likewise, above the sentinel
+  std::uint64_t c;
+  unsigned n;
+
+  // One place: read its byte, step, keep the byte, leave on an odd state.
+#define ZINTU_PLACE(i)                                                                             \
+  c = text[i];                                                                                     \
+  state = rows.row[sharing.index[i]][c] >> (state & 63);                                           \
+  if (ZINTU_UNLIKELY(state & 1)) {                                                                 \
+    n = i;                                                                                         \
+    goto left;                                                                                     \
+  }                                                                                                \
+  if ((i) < 8) {                                                                                   \
+    low_bytes = low_bytes << 8 | c;                                                                \
+  } else {                                                                                         \
+    high_bytes = high_bytes << 8 | c;                                                              \
+  }
+  // The first byte alone: refused, or (a leading "0") the portable reader
+  // takes the text from it.
+  c = text[0];
+  state = rows.row[sharing.index[0]][c];
+  if (ZINTU_UNLIKELY(state & 1)) {
+    return (state & 63) != refused
+               ? zintu::detail::resume_text(reinterpret_cast<const unsigned char *>(cp),
+                                            static_cast<unsigned>(c), dst)
+               : 0;
+  }
+  low_bytes = c;
+  ZINTU_PLACE(1)
+  ZINTU_PLACE(2)
+  ZINTU_PLACE(3)
+  ZINTU_PLACE(4)
+  ZINTU_PLACE(5)
+  ZINTU_PLACE(6)
+  ZINTU_PLACE(7)
+  ZINTU_PLACE(8)
+  ZINTU_PLACE(9)
+  ZINTU_PLACE(10)
+  ZINTU_PLACE(11)
+  ZINTU_PLACE(12)
+  ZINTU_PLACE(13)
+  ZINTU_PLACE(14)
+#undef ZINTU_PLACE
+  // The sixteenth byte leaves in every state (checked above): no test.
+  c = text[15];
+  state = rows.row[sharing.index[15]][c] >> (state & 63);
+  n = 15;
+
+left:
+  const auto p = reinterpret_cast<const unsigned char *>(cp) + n;
+  switch (state & 63) {
+  case ended: {
+    // No part can pass 255 here, so packuswb leaves every byte as it is.
+    const __m128i words = weigh(low_bytes, high_bytes).words;
+    if (dst != nullptr) {
+      store(dst, static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words))));
+    }
+    return 1;
+  }
+  case handed_over:
+    return hand_over(p, static_cast<unsigned>(c), low_bytes, high_bytes, dst);
+  case handed_over_at_start:
+    return hand_over_at_start(p, static_cast<unsigned>(c), low_bytes, high_bytes, n, dst);
+  default:
+    return 0;
+  }
+}
+
+} // namespace zintu::detail
