@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The zintu authors
+# SPDX-License-Identifier: MIT
+# The SSSE3 + BMI2 reader reads the text as the contract says: sixteen
+# one-byte loads at offsets 0 to 15 from one base register, in that order,
+# and no other load or store through that register (no wider or merged
+# load, no copy of the text). Reads the library's disassembly (binutils).
+#
+#   tests/scripts/objdump-loads.sh WORKDIR LIBRARY
+set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+[[ $# -eq 2 ]] || fail "usage: objdump-loads.sh WORKDIR LIBRARY"
+work=$(scratch "$1")
+library=$2
+
+objdump -d --no-show-raw-insn -C "$library" |
+  awk '/<zintu::detail::read_ssse3_bmi2\(char const\*, in_addr\*\)>:$/ {on = 1; next} on && /^$/ {exit} on' \
+    >"$work/reader.s"
+[[ -s $work/reader.s ]] || fail "no read_ssse3_bmi2 in $library"
+echo "-- read_ssse3_bmi2: $(wc -l <"$work/reader.s") instructions"
+
+# The byte loads: movzbl OFFSET(%BASE) or movzbl (%BASE).
+sed -En 's/.*movzbl +(0x[0-9a-f]+)?\((%r[a-z0-9]+)\),.*/\1 \2/p' "$work/reader.s" | awk 'NF == 1 {print "0x0", $1; next} {print}' >"$work/loads"
+base=$(awk 'NR == 1 {print $2}' "$work/loads")
+[[ -n $base ]] || fail "no byte load found"
+offsets=$(while read -r offset register; do
+  [[ $register != "$base" ]] || printf '%d ' "$offset"
+done <"$work/loads")
+echo "-- byte loads through $base at offsets: $offsets"
+[[ $offsets == "0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 " ]] ||
+  fail "the text is not read one byte at a time at offsets 0 to 15, in order"
+
+# Nothing else touches memory through the base register (lea computes an
+# address and reads nothing).
+others=$(grep -E "\(${base//%/%}[,)]" "$work/reader.s" | grep -Ev "movzbl|lea " || true)
+[[ -z $others ]] || fail "other accesses through $base: $others"
+echo "-- no other access through $base"
