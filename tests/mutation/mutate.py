@@ -140,7 +140,7 @@ PUNCTUATORS = sorted(
     "{ } ( ) [ ] ; , < > + - * / % | & ^ ! ~ ? : = . #".split(),
     key=len, reverse=True)
 TOKEN_RE = re.compile(
-    r"(?P<space>[ \t]+)|(?P<comment>//[^\n]*|/\*.*?\*/)|(?P<newline>\n)"
+    r"(?P<space>[ \t]+)|(?P<comment>//[^\n]*|/\*.*?\*/)|(?P<continued>\\\n)|(?P<newline>\n)"
     r"|(?P<str>\"(?:\\.|[^\"\\\n])*\")|(?P<char>'(?:\\.|[^'\\\n])+')"
     r"|(?P<num>0[xX][0-9a-fA-F]+[uUlL]*|[0-9]+[uUlL]*)"
     r"|(?P<id>[A-Za-z_][A-Za-z0-9_]*)"
@@ -176,6 +176,12 @@ def tokenize(text: str):
             raise ValueError(f"cannot read line {line + 1}: {text[pos:pos + 20]!r}")
         kind = m.lastgroup
         if kind == "newline":
+            line, line_start = line + 1, m.end()
+        elif kind == "continued":
+            # A directive goes on over a backslash-newline, and so does
+            # leaving its tokens alone.
+            skip_line = line + 1 if skip_line == line else skip_line
+            directive_line = line + 1 if directive_line == line else directive_line
             line, line_start = line + 1, m.end()
         elif kind == "comment":
             line += m.group().count("\n")
