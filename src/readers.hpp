@@ -26,9 +26,6 @@ enum class Entry : unsigned {
 int resume(const unsigned char *p, unsigned c, std::uint32_t completed, unsigned count,
            std::uint64_t value, Entry entry, struct in_addr *dst);
 
-// Ends the process with the report of a null text, as both readers do.
-void check_text(const char *cp);
-
 // The same from the first byte of a text, c, at p: resume with no part
 // closed and Entry::part, compiled for that case alone.
 int resume_text(const unsigned char *p, unsigned c, struct in_addr *dst);

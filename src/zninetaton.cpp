@@ -223,10 +223,6 @@ int resume_text(const unsigned char *p, unsigned c, struct in_addr *dst) {
   return read_from(p, c, 0, 0, 0, Entry::part, dst);
 }
 
-void check_text(const char *cp) {
-  require_text(cp);
-}
-
 int read_portable(const char *cp, struct in_addr *dst) {
   return read_text(cp, dst);
 }

@@ -49,6 +49,7 @@
 
 #include <immintrin.h>
 
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -79,10 +80,18 @@ constexpr unsigned after_digit(unsigned state, unsigned digit) {
   }
 }
 
-// Odd field values: why the pass left.
 // Odd field values: why the pass left. A hand-over comes inside a part, or,
-// for a dropped pair right after a dot, at the start of one.
-enum Exit : unsigned { refused = 1, ended = 3, handed_over = 5, handed_over_at_start = 7 };
+// for a dropped pair right after a dot, at the start of one. After a part
+// that fits, a byte below 0x80 that can neither go on with the part nor
+// follow it as a dot or NUL ends the text if the locale calls it white
+// space, and refuses it otherwise: no hand-over is needed to tell which.
+enum Exit : unsigned {
+  refused = 1,
+  ended = 3,
+  handed_over = 5,
+  handed_over_at_start = 7,
+  maybe_space = 9
+};
 
 constexpr unsigned places = 16; // "255.255.255.255" and its NUL
 constexpr unsigned field_bits = 6;
@@ -123,7 +132,11 @@ constexpr Next next_pair(unsigned pair, unsigned byte) {
   const unsigned state = pair % part_states;
   if (byte - '0' <= 9) {
     const unsigned s = after_digit(state, byte - '0');
-    return s == no_state ? Next{pairs, handed_over} : Next{dots * part_states + s, refused};
+    if (s == no_state) {
+      // A fourth part past 255 is refused whatever follows.
+      return {pairs, dots == 3 && state == twenty_five ? refused : handed_over};
+    }
+    return {dots * part_states + s, refused};
   }
   if (state == start) {
     return {pairs, refused}; // every part starts with a digit
@@ -131,7 +144,15 @@ constexpr Next next_pair(unsigned pair, unsigned byte) {
   if (byte == '.') {
     return dots == 3 ? Next{pairs, refused} : Next{(dots + 1) * part_states + start, refused};
   }
-  return {pairs, byte == 0 ? ended : handed_over};
+  if (byte == 0) {
+    return {pairs, ended};
+  }
+  // An "x" may make a lone "0" hexadecimal; bytes of 0x80 and above are
+  // never white space.
+  if ((byte | 0x20u) == 'x') {
+    return {pairs, handed_over};
+  }
+  return {pairs, byte < 0x80 ? maybe_space : refused};
 }
 
 // Which pairs each place holds, in field order.
@@ -407,13 +428,47 @@ ZINTU_NOINLINE int hand_over_at_start(const unsigned char *p, unsigned c, std::u
   return zintu::detail::resume(p, c, completed, count, 0, zintu::detail::Entry::part, dst);
 }
 
+// One place of the pass: reads its byte, steps, and keeps the byte; true
+// when the state is odd, which leaves the pass.
+template <unsigned i>
+ZINTU_ALWAYS_INLINE bool step(const volatile unsigned char *text, std::uint64_t &state,
+                              std::uint64_t &c, std::uint64_t &low_bytes,
+                              std::uint64_t &high_bytes) {
+  c = text[i];
+  state = rows.row[sharing.index[i]][c] >> (state & 63);
+  if (state & 1) {
+    return true;
+  }
+  if (i < 8) {
+    low_bytes = low_bytes << 8 | c;
+  } else {
+    high_bytes = high_bytes << 8 | c;
+  }
+  return false;
+}
+
+// Byte c below 0x80 follows parts that all fit: the text is an address
+// ending there exactly when c is white space.
+ZINTU_NOINLINE int accept_if_white_space(unsigned c, std::uint64_t low_bytes,
+                                         std::uint64_t high_bytes, struct in_addr *dst) {
+  if (!static_cast<bool>(std::isspace(static_cast<int>(c)))) {
+    return 0;
+  }
+  const __m128i words = weigh(low_bytes, high_bytes).words;
+  if (dst != nullptr) {
+    store(dst, static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words))));
+  }
+  return 1;
+}
+
 } // namespace
 
 namespace zintu::detail {
 
 int read_ssse3_bmi2(const char *cp, struct in_addr *dst) {
+  // The portable reader reports a null text, in the same words.
   if (ZINTU_UNLIKELY(cp == nullptr)) {
-    check_text(cp);
+    return read_portable(cp, dst);
   }
   const volatile unsigned char *text = reinterpret_cast<const volatile unsigned char *>(cp);
   std::uint64_t state = 0;
@@ -422,45 +477,72 @@ int read_ssse3_bmi2(const char *cp, struct in_addr *dst) {
   std::uint64_t c;
   unsigned n;
 
-  // One place: read its byte, step, keep the byte, leave on an odd state.
-#define ZINTU_PLACE(i)                                                                             \
-  c = text[i];                                                                                     \
-  state = rows.row[sharing.index[i]][c] >> (state & 63);                                           \
-  if (ZINTU_UNLIKELY(state & 1)) {                                                                 \
-    n = i;                                                                                         \
-    goto left;                                                                                     \
-  }                                                                                                \
-  if ((i) < 8) {                                                                                   \
-    low_bytes = low_bytes << 8 | c;                                                                \
-  } else {                                                                                         \
-    high_bytes = high_bytes << 8 | c;                                                              \
-  }
-  // The first byte alone: refused, or (a leading "0") the portable reader
-  // takes the text from it.
+  // Only "1" to "9" can start the common form. Any other first byte, a
+  // leading "0" (octal or hexadecimal) or a refusal, is the portable
+  // reader's from there, with nothing set up for the pass.
   c = text[0];
-  state = rows.row[sharing.index[0]][c];
-  if (ZINTU_UNLIKELY(state & 1)) {
-    return (state & 63) != refused
-               ? zintu::detail::resume_text(reinterpret_cast<const unsigned char *>(cp),
-                                            static_cast<unsigned>(c), dst)
-               : 0;
+  if (ZINTU_UNLIKELY(c - '1' > 8)) {
+    return zintu::detail::resume_text(reinterpret_cast<const unsigned char *>(cp),
+                                      static_cast<unsigned>(c), dst);
   }
+  state = rows.row[sharing.index[0]][c];
   low_bytes = c;
-  ZINTU_PLACE(1)
-  ZINTU_PLACE(2)
-  ZINTU_PLACE(3)
-  ZINTU_PLACE(4)
-  ZINTU_PLACE(5)
-  ZINTU_PLACE(6)
-  ZINTU_PLACE(7)
-  ZINTU_PLACE(8)
-  ZINTU_PLACE(9)
-  ZINTU_PLACE(10)
-  ZINTU_PLACE(11)
-  ZINTU_PLACE(12)
-  ZINTU_PLACE(13)
-  ZINTU_PLACE(14)
-#undef ZINTU_PLACE
+  if (ZINTU_UNLIKELY(step<1>(text, state, c, low_bytes, high_bytes))) {
+    n = 1;
+    goto left;
+  }
+  if (ZINTU_UNLIKELY(step<2>(text, state, c, low_bytes, high_bytes))) {
+    n = 2;
+    goto left;
+  }
+  if (ZINTU_UNLIKELY(step<3>(text, state, c, low_bytes, high_bytes))) {
+    n = 3;
+    goto left;
+  }
+  if (ZINTU_UNLIKELY(step<4>(text, state, c, low_bytes, high_bytes))) {
+    n = 4;
+    goto left;
+  }
+  if (ZINTU_UNLIKELY(step<5>(text, state, c, low_bytes, high_bytes))) {
+    n = 5;
+    goto left;
+  }
+  if (ZINTU_UNLIKELY(step<6>(text, state, c, low_bytes, high_bytes))) {
+    n = 6;
+    goto left;
+  }
+  if (ZINTU_UNLIKELY(step<7>(text, state, c, low_bytes, high_bytes))) {
+    n = 7;
+    goto left;
+  }
+  if (ZINTU_UNLIKELY(step<8>(text, state, c, low_bytes, high_bytes))) {
+    n = 8;
+    goto left;
+  }
+  if (ZINTU_UNLIKELY(step<9>(text, state, c, low_bytes, high_bytes))) {
+    n = 9;
+    goto left;
+  }
+  if (ZINTU_UNLIKELY(step<10>(text, state, c, low_bytes, high_bytes))) {
+    n = 10;
+    goto left;
+  }
+  if (ZINTU_UNLIKELY(step<11>(text, state, c, low_bytes, high_bytes))) {
+    n = 11;
+    goto left;
+  }
+  if (ZINTU_UNLIKELY(step<12>(text, state, c, low_bytes, high_bytes))) {
+    n = 12;
+    goto left;
+  }
+  if (ZINTU_UNLIKELY(step<13>(text, state, c, low_bytes, high_bytes))) {
+    n = 13;
+    goto left;
+  }
+  if (ZINTU_UNLIKELY(step<14>(text, state, c, low_bytes, high_bytes))) {
+    n = 14;
+    goto left;
+  }
   // The sixteenth byte leaves in every state (checked above): no test.
   c = text[15];
   state = rows.row[sharing.index[15]][c] >> (state & 63);
@@ -479,6 +561,8 @@ left:
   }
   case handed_over:
     return hand_over(p, static_cast<unsigned>(c), low_bytes, high_bytes, dst);
+  case maybe_space:
+    return accept_if_white_space(static_cast<unsigned>(c), low_bytes, high_bytes, dst);
   case handed_over_at_start:
     return hand_over_at_start(p, static_cast<unsigned>(c), low_bytes, high_bytes, n, dst);
   default:
