@@ -85,13 +85,20 @@ constexpr unsigned after_digit(unsigned state, unsigned digit) {
 // that fits, a byte below 0x80 that can neither go on with the part nor
 // follow it as a dot or NUL ends the text if the locale calls it white
 // space, and refuses it otherwise: no hand-over is needed to tell which.
+// A hand-over in the first part needs no decoding of the registers.
 enum Exit : unsigned {
   refused = 1,
   ended = 3,
   handed_over = 5,
   handed_over_at_start = 7,
-  maybe_space = 9
+  maybe_space = 9,
+  handed_over_in_first = 11
 };
+
+// The exit for a hand-over inside a part after `dots` dots.
+constexpr Exit hand_over_after(unsigned dots) {
+  return dots == 0 ? handed_over_in_first : handed_over;
+}
 
 constexpr unsigned places = 16; // "255.255.255.255" and its NUL
 constexpr unsigned field_bits = 6;
@@ -103,14 +110,20 @@ constexpr unsigned pairs = 4 * part_states; // dots * part_states + state
 struct Dropped {
   unsigned place, dots, state;
 };
-constexpr Dropped dropped[] = {{7, 3, low},
-                               {7, 3, full},
-                               {8, 3, twenty_five},
-                               {8, 3, full},
-                               {9, 3, twenty_five},
-                               // A text that starts with "0" is most likely octal or hexadecimal:
-                               // the portable reader takes it from its first byte.
-                               {1, 0, full}};
+constexpr Dropped dropped[] = {
+    {7, 3, low}, {7, 3, full}, {8, 3, twenty_five}, {8, 3, full}, {9, 3, twenty_five}};
+
+// hand_over_at_start() finds the bytes before a dropped pair in the low
+// register alone.
+constexpr bool dropped_within_nine_places() {
+  for (const Dropped &d : dropped) {
+    if (d.place > 9) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(dropped_within_nine_places(), "a dropped pair lies past the ninth place");
 
 constexpr bool is_dropped(unsigned place, unsigned pair) {
   for (const Dropped &d : dropped) {
@@ -134,7 +147,7 @@ constexpr Next next_pair(unsigned pair, unsigned byte) {
     const unsigned s = after_digit(state, byte - '0');
     if (s == no_state) {
       // A fourth part past 255 is refused whatever follows.
-      return {pairs, dots == 3 && state == twenty_five ? refused : handed_over};
+      return {pairs, dots == 3 && state == twenty_five ? refused : hand_over_after(dots)};
     }
     return {dots * part_states + s, refused};
   }
@@ -150,7 +163,7 @@ constexpr Next next_pair(unsigned pair, unsigned byte) {
   // An "x" may make a lone "0" hexadecimal; bytes of 0x80 and above are
   // never white space.
   if ((byte | 0x20u) == 'x') {
-    return {pairs, handed_over};
+    return {pairs, hand_over_after(dots)};
   }
   return {pairs, byte < 0x80 ? maybe_space : refused};
 }
@@ -407,25 +420,34 @@ ZINTU_NOINLINE int hand_over(const unsigned char *p, unsigned c, std::uint64_t l
   return zintu::detail::resume(p, c, completed, count, value, entry, dst);
 }
 
+// A hand-over in the first part: the bytes before c are its one to three
+// digits, the last in the lowest byte of the low register and nothing above
+// them, so the nibbles weighed are its value.
+ZINTU_NOINLINE int hand_over_in_first(const unsigned char *p, unsigned c, std::uint64_t low_bytes,
+                                      struct in_addr *dst) {
+  const std::uint64_t value =
+      (low_bytes >> 16 & 0xf) * 100 + (low_bytes >> 8 & 0xf) * 10 + (low_bytes & 0xf);
+  return zintu::detail::resume(p, c, 0, 0, value, zintu::detail::Entry::decimal, dst);
+}
+
 // A hand-over at the start of a part (rare: a dropped pair right after a
-// dot): the parts are taken back from the registers one byte at a time.
+// dot). The bytes before c are one of the layouts and that dot, all in the
+// low register since every dropped pair lies within the first nine places:
+// without the dot, weigh() gives the parts, the last of them closed too.
 ZINTU_NOINLINE int hand_over_at_start(const unsigned char *p, unsigned c, std::uint64_t low_bytes,
-                                      std::uint64_t high_bytes, unsigned n, struct in_addr *dst) {
-  std::uint32_t completed = 0;
-  unsigned count = 0;
-  std::uint32_t value = 0;
-  for (unsigned i = 0; i < n; ++i) {
-    const auto byte = static_cast<unsigned>(
-        (i < 8 ? low_bytes >> (8 * lane(i, n)) : high_bytes >> (8 * (lane(i, n) - 8))) & 0xff);
-    if (byte == '.') {
-      completed = completed << 8 | value;
-      ++count;
-      value = 0;
-    } else {
-      value = value * 10 + (byte - '0');
-    }
-  }
-  return zintu::detail::resume(p, c, completed, count, 0, zintu::detail::Entry::part, dst);
+                                      struct in_addr *dst) {
+  const Parts parts = weigh(low_bytes >> 8, high_sentinel);
+  const unsigned before_last = shuffles.shape[parts.slot] & 3;
+  const auto last = static_cast<std::uint32_t>(_mm_extract_epi16(parts.words, 3));
+  std::uint32_t closed;
+  const auto packed =
+      static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(parts.words, parts.words)));
+  std::memcpy(&closed, &packed, sizeof closed); // first part in the lowest byte: little-endian
+  closed = __builtin_bswap32(closed);
+  const auto completed =
+      static_cast<std::uint32_t>(std::uint64_t{closed} >> (32 - 8 * before_last) << 8 | last);
+  return zintu::detail::resume(p, c, completed, before_last + 1, 0, zintu::detail::Entry::part,
+                               dst);
 }
 
 // One place of the pass: reads its byte, steps, and keeps the byte; true
@@ -559,12 +581,14 @@ left:
     }
     return 1;
   }
+  case handed_over_in_first:
+    return hand_over_in_first(p, static_cast<unsigned>(c), low_bytes, dst);
   case handed_over:
     return hand_over(p, static_cast<unsigned>(c), low_bytes, high_bytes, dst);
   case maybe_space:
     return accept_if_white_space(static_cast<unsigned>(c), low_bytes, high_bytes, dst);
   case handed_over_at_start:
-    return hand_over_at_start(p, static_cast<unsigned>(c), low_bytes, high_bytes, n, dst);
+    return hand_over_at_start(p, static_cast<unsigned>(c), low_bytes, dst);
   default:
     return 0;
   }
