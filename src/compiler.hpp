@@ -24,8 +24,11 @@
 #endif
 
 // Puts a helper's body in its caller, so each way into it is compiled for
-// what that caller knows.
-#if defined(__GNUC__) || defined(__clang__)
+// what that caller knows. Not in the coverage build, where each copy would
+// count its branches apart: there every helper is one function.
+#if defined(ZINTU_COVERAGE)
+#define ZINTU_ALWAYS_INLINE inline
+#elif defined(__GNUC__) || defined(__clang__)
 #define ZINTU_ALWAYS_INLINE inline __attribute__((always_inline))
 #elif defined(_MSC_VER)
 #define ZINTU_ALWAYS_INLINE __forceinline

@@ -461,7 +461,7 @@ ZINTU_ALWAYS_INLINE bool step(const volatile unsigned char *text, std::uint64_t 
   if (state & 1) {
     return true;
   }
-  if (i < 8) {
+  if constexpr (i < 8) {
     low_bytes = low_bytes << 8 | c;
   } else {
     high_bytes = high_bytes << 8 | c;
