@@ -38,8 +38,11 @@ EQUIVALENT_LIST = Path(__file__).resolve().parent / "equivalent.txt"
 # run the tests. Everything the tool knows about the project's CMake tree is
 # here, so moving the test sources changes nothing else.
 
-LIBRARY_TARGET = "zintu"
-TEST_TARGETS = ["zintu_tests", "zintu_allocation_tests"]  # the second is optional
+# The library, and where it dispatches the portable reader alone, each
+# shared and relinked with every mutant; the tests of each run against it.
+LIBRARY_TARGETS = ["zintu", "zintu_portable"]  # the second is optional
+TEST_TARGETS = ["zintu_tests", "zintu_allocation_tests",
+                "zintu_tests_portable", "zintu_allocation_tests_portable"]  # all but the first optional
 CONFIGURE_OPTIONS = [
     "-G", "Unix Makefiles",  # link.txt holds the library's link command
     "-DCMAKE_BUILD_TYPE=Release",
@@ -57,10 +60,15 @@ CONFIGURE_OPTIONS = [
 # zintu_tests the filters did not name, so a new test is never left out.
 STAGES = [
     ("zintu_tests", "Verdict.*"),
+    ("zintu_tests_portable", "Verdict.*"),
     ("zintu_tests", "GuardPage.*:FuzzCorpus.*:Version.*:PreconditionDeathTest.*"),
+    ("zintu_tests_portable", "GuardPage.*:FuzzCorpus.*:Version.*:PreconditionDeathTest.*"),
     ("zintu_allocation_tests", "*"),
+    ("zintu_allocation_tests_portable", "*"),
     ("zintu_tests", "WideWhiteSpaceLocale.*:Threads.*"),
+    ("zintu_tests_portable", "WideWhiteSpaceLocale.*:Threads.*"),
     ("zintu_tests", "Exhaustive.*"),
+    ("zintu_tests_portable", "Exhaustive.*"),
 ]
 TEST_ENVIRONMENT = {"ZINTU_EXHAUSTIVE_QUICK": "1"}
 
@@ -70,17 +78,18 @@ class Build:
     """What the workers need from the configured build tree."""
 
     root: Path
-    library: Path  # the library file the link command writes
-    link_dir: Path  # where the link command runs
+    libraries: list  # the library files the link commands write
+    link_dir: Path  # where the link commands run
     link_commands: list
-    compile: dict  # source path -> (directory, argument list, object path)
+    compile: dict  # source path -> [(directory, argument list, object path)], one a library
     programs: dict  # target name -> program path
 
     def stages(self):
         stages = [(self.programs[p], f) for p, f in STAGES if p in self.programs]
-        named = [f for p, f in STAGES if p == "zintu_tests"]
-        rest = "*-" + ":".join(named)
-        stages.append((self.programs["zintu_tests"], rest))
+        for program in ("zintu_tests", "zintu_tests_portable"):
+            if program in self.programs:
+                named = [f for p, f in STAGES if p == program]
+                stages.append((self.programs[program], "*-" + ":".join(named)))
         return stages
 
 
@@ -95,18 +104,22 @@ def configure_and_build(build_dir: Path, jobs: int) -> Build:
     run(["cmake", "-S", str(SOURCE_DIR), "-B", str(build_dir), *CONFIGURE_OPTIONS],
         stdout=subprocess.DEVNULL)
     targets = codemodel_targets(build_dir)
-    wanted = [LIBRARY_TARGET, *[t for t in TEST_TARGETS if t in targets]]
+    library_targets = [t for t in LIBRARY_TARGETS if t in targets]
+    wanted = [*library_targets, *[t for t in TEST_TARGETS if t in targets]]
     if "zintu_tests" not in targets:
         sys.exit("FAIL: the build has no zintu_tests target")
     run(["cmake", "--build", str(build_dir), "-j", str(jobs), "--target", *wanted],
         stdout=subprocess.DEVNULL)
 
-    library = targets[LIBRARY_TARGET]
-    link_dir = build_dir / library["paths"]["build"]
-    if link_dir.resolve() != build_dir.resolve():
-        sys.exit("FAIL: the library is expected to be defined at the top of the tree")
-    link_txt = link_dir / "CMakeFiles" / f"{LIBRARY_TARGET}.dir" / "link.txt"
-    link_commands = [l for l in link_txt.read_text().splitlines() if l.strip()]
+    link_dir, link_commands, libraries, object_dirs = build_dir, [], [], []
+    for name in library_targets:
+        library = targets[name]
+        if (build_dir / library["paths"]["build"]).resolve() != build_dir.resolve():
+            sys.exit(f"FAIL: {name} is expected to be defined at the top of the tree")
+        link_txt = link_dir / "CMakeFiles" / f"{name}.dir" / "link.txt"
+        link_commands += [l for l in link_txt.read_text().splitlines() if l.strip()]
+        libraries.append(build_dir / library["artifacts"][0]["path"])
+        object_dirs.append(f"CMakeFiles/{name}.dir/")
 
     compile_cmds = {}
     for entry in json.loads((build_dir / "compile_commands.json").read_text()):
@@ -114,10 +127,11 @@ def configure_and_build(build_dir: Path, jobs: int) -> Build:
         if src.parent == SOURCE_DIR / "src":
             args = shlex.split(entry["command"])
             obj = Path(args[args.index("-o") + 1])
-            compile_cmds[src] = (Path(entry["directory"]), args, obj)
+            if any(str(obj).startswith(d) for d in object_dirs):
+                compile_cmds.setdefault(src, []).append((Path(entry["directory"]), args, obj))
     programs = {t: build_dir / targets[t]["artifacts"][0]["path"]
                 for t in TEST_TARGETS if t in targets}
-    return Build(build_dir, build_dir / library["artifacts"][0]["path"], link_dir,
+    return Build(build_dir, libraries, link_dir,
                  link_commands, compile_cmds, programs)
 
 
@@ -434,22 +448,24 @@ class Worker:
         shutil.copytree(SOURCE_DIR / "src", self.tree / "src")
         self.link_dir = self.dir / "link"
         self.link_dir.mkdir(parents=True)
-        self.lib = self.link_dir / self.build.library.relative_to(self.build.link_dir)
-        self.lib.parent.mkdir(parents=True, exist_ok=True)
-        # The library's other names (SONAME, development link) point at it.
-        for other in self.build.library.parent.iterdir():
-            if other.is_symlink():
-                (self.lib.parent / other.name).symlink_to(os.readlink(other))
+        for library in self.build.libraries:
+            self.lib = self.link_dir / library.relative_to(self.build.link_dir)
+            self.lib.parent.mkdir(parents=True, exist_ok=True)
+            # The library's other names (SONAME, development link) point at it.
+            for other in library.parent.iterdir():
+                if other.is_symlink() and other.name.startswith(library.name.split(".so")[0] + ".so"):
+                    (self.lib.parent / other.name).symlink_to(os.readlink(other))
         self.original_objects = {}
         for src in self.build.compile:
-            ok, obj, _ = self.compile(src, src.read_text())
+            ok, objs, _ = self.compile(src, src.read_text())
             if not ok:
                 sys.exit(f"FAIL: {src} does not compile in {self.tree}")
             # The worker's copy must build what the real build does, or an
             # identical object would not mean an unchanged library.
-            if obj != (self.build.root / self.build.compile[src][2]).read_bytes():
-                sys.exit(f"FAIL: {src.name} compiled in {self.tree} differs from the build's")
-            self.original_objects[src] = obj
+            for obj, (_, _, path) in zip(objs, self.build.compile[src]):
+                if obj != (self.build.root / path).read_bytes():
+                    sys.exit(f"FAIL: {src.name} compiled in {self.tree} differs from the build's")
+            self.original_objects[src] = objs
         self.link()
         self.times = []
 
@@ -458,24 +474,27 @@ class Worker:
         os.setsid()  # its own process group, so a hung test is ended with all it made
 
     def compile(self, src: Path, text: str):
-        """Compiles `text` as `src` with the build's own command; returns
-        (compiled, object bytes, errors)."""
-        directory, args, obj = self.build.compile[src]
+        """Compiles `text` as `src` with the build's own commands, one a
+        library; returns (compiled, [object bytes], errors)."""
         moved = self.tree / src.relative_to(SOURCE_DIR)
         moved.write_text(text)
-        args = [str(moved) if a == str(src) else a for a in args]
-        # The same file name in the object as in the real build.
-        args.append(f"-ffile-prefix-map={self.tree}/=")
-        out = self.link_dir / obj
-        out.parent.mkdir(parents=True, exist_ok=True)
-        p = subprocess.run(args, cwd=self.link_dir, capture_output=True, text=True,
-                           preexec_fn=self.preexec)
-        if p.returncode != 0:
-            return False, None, p.stderr
-        return True, out.read_bytes(), ""
+        objects = []
+        for directory, args, obj in self.build.compile[src]:
+            args = [str(moved) if a == str(src) else a for a in args]
+            # The same file name in the object as in the real build.
+            args.append(f"-ffile-prefix-map={self.tree}/=")
+            out = self.link_dir / obj
+            out.parent.mkdir(parents=True, exist_ok=True)
+            p = subprocess.run(args, cwd=self.link_dir, capture_output=True, text=True,
+                               preexec_fn=self.preexec)
+            if p.returncode != 0:
+                return False, None, p.stderr
+            objects.append(out.read_bytes())
+        return True, objects, ""
 
     def restore(self, src: Path):
-        (self.link_dir / self.build.compile[src][2]).write_bytes(self.original_objects[src])
+        for (_, _, obj), original in zip(self.build.compile[src], self.original_objects[src]):
+            (self.link_dir / obj).write_bytes(original)
 
     def link(self):
         for command in self.build.link_commands:
