@@ -245,9 +245,11 @@ int read_portable(const char *cp, struct in_addr *dst) {
 #if defined(__clang__)
 #define ZINTU_NO_INSTRUMENT                                                                        \
   __attribute__((no_sanitize("address", "thread", "undefined", "coverage")))
-#else
+#elif __has_attribute(no_sanitize_coverage)
 #define ZINTU_NO_INSTRUMENT                                                                        \
   __attribute__((no_sanitize("address", "thread", "undefined"), no_sanitize_coverage))
+#else // gcc before 12
+#define ZINTU_NO_INSTRUMENT __attribute__((no_sanitize("address", "thread", "undefined")))
 #endif
 
 // zintu_net_aton is whichever reader suits the processor, chosen once, when
@@ -261,8 +263,9 @@ extern "C" ZINTU_NO_INSTRUMENT zintu::detail::Reader zintu_choose_reader() {
   // processor, and the coverage build can count them all.
   static constexpr zintu::detail::Reader readers[2] = {zintu::detail::read_portable,
                                                        zintu::detail::read_ssse3_bmi2};
-  const bool both = (__builtin_cpu_supports("ssse3") != 0) & (__builtin_cpu_supports("bmi2") != 0);
-  return readers[static_cast<unsigned>(both)];
+  const auto ssse3 = static_cast<unsigned>(static_cast<int>(__builtin_cpu_supports("ssse3")) != 0);
+  const auto bmi2 = static_cast<unsigned>(static_cast<int>(__builtin_cpu_supports("bmi2")) != 0);
+  return readers[ssse3 & bmi2];
 }
 
 extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst)

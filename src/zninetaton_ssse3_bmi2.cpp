@@ -116,8 +116,10 @@ constexpr Dropped dropped[] = {
 // hand_over_at_start() finds the bytes before a dropped pair in the low
 // register alone.
 constexpr bool dropped_within_nine_places() {
+  // std::all_of is not constexpr before C++20.
+  // NOLINTNEXTLINE(readability-use-anyofallof)
   for (const Dropped &d : dropped) {
-    if (d.place > 9) {
+    if (d.place > 9) { // cppcheck-suppress useStlAlgorithm ; as above
       return false;
     }
   }
@@ -126,8 +128,11 @@ constexpr bool dropped_within_nine_places() {
 static_assert(dropped_within_nine_places(), "a dropped pair lies past the ninth place");
 
 constexpr bool is_dropped(unsigned place, unsigned pair) {
+  // std::any_of is not constexpr before C++20.
+  // NOLINTNEXTLINE(readability-use-anyofallof)
   for (const Dropped &d : dropped) {
-    if (d.place == place && d.dots * part_states + d.state == pair) {
+    if (d.place == place &&
+        d.dots * part_states + d.state == pair) { // cppcheck-suppress useStlAlgorithm
       return true;
     }
   }
@@ -154,7 +159,7 @@ constexpr Next next_pair(unsigned pair, unsigned byte) {
   if (state == start) {
     return {pairs, refused}; // every part starts with a digit
   }
-  if (byte == '.') {
+  if (byte == '.') { // cppcheck-suppress knownConditionTrueFalse ; called with every byte
     return dots == 3 ? Next{pairs, refused} : Next{(dots + 1) * part_states + start, refused};
   }
   if (byte == 0) {
@@ -316,6 +321,9 @@ constexpr unsigned char zero_lane = 0x80; // pshufb gives 0 there
 // bytes in all: lanes 2b
 // and 2b + 1 take the hundreds and the tens of the part that fills address
 // byte b, lane 8 + 2b its units.
+// Run by the compiler alone, once; one loop nest reads best as the layouts
+// are described above.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 constexpr Shuffles make_shuffles() {
   Shuffles s;
   bool used[1u << hash_bits] = {};
@@ -327,7 +335,7 @@ constexpr Shuffles make_shuffles() {
     for (unsigned combination = 0; combination < combinations; ++combination) {
       unsigned char order[16] = {};
       for (unsigned char &to : order) {
-        to = zero_lane;
+        to = zero_lane; // cppcheck-suppress useStlAlgorithm ; constexpr: no std::fill
       }
       unsigned length_of[4] = {};
       unsigned n = parts - 1;
@@ -343,7 +351,7 @@ constexpr Shuffles make_shuffles() {
       unsigned at = 0;
       for (unsigned j = 0; j < parts; ++j) {
         const unsigned length = length_of[j];
-        const unsigned byte = j + 1 == parts ? 3 : j;
+        const std::size_t byte = j + 1 == parts ? 3 : j;
         for (unsigned i = 0; i < length; ++i) {
           digits |= 1u << lane(at + i, n);
         }
@@ -375,7 +383,8 @@ static_assert(shuffles.perfect, "two layouts of the parts share a hash slot");
 
 void store(struct in_addr *dst, std::uint32_t network_order) {
   // Through an integer, so no alignment of struct in_addr is assumed.
-  void *out = reinterpret_cast<void *>(reinterpret_cast<std::uintptr_t>(dst));
+  void *out = reinterpret_cast<void *>( // NOLINT(performance-no-int-to-ptr): the point, as there
+      reinterpret_cast<std::uintptr_t>(dst));
   std::memcpy(out, &network_order, sizeof network_order);
 }
 
@@ -453,6 +462,7 @@ ZINTU_NOINLINE int hand_over_at_start(const unsigned char *p, unsigned c, std::u
 // One place of the pass: reads its byte, steps, and keeps the byte; true
 // when the state is odd, which leaves the pass.
 template <unsigned i>
+// cppcheck-suppress unusedFunction ; read_ssse3_bmi2 calls each, which cppcheck does not see
 ZINTU_ALWAYS_INLINE bool step(const volatile unsigned char *text, std::uint64_t &state,
                               std::uint64_t &c, std::uint64_t &low_bytes,
                               std::uint64_t &high_bytes) {
@@ -487,7 +497,11 @@ ZINTU_NOINLINE int accept_if_white_space(unsigned c, std::uint64_t low_bytes,
 
 namespace zintu::detail {
 
-int read_ssse3_bmi2(const char *cp, struct in_addr *dst) {
+// The sixteen places written out, one branch each, are the design (see the
+// top of this file); split into functions they would be the same code.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
+int read_ssse3_bmi2(const char *cp, struct in_addr *dst) { // cppcheck-suppress unusedFunction
+  // (the resolver in zninetaton.cpp returns it)
   // The portable reader reports a null text, in the same words.
   if (ZINTU_UNLIKELY(cp == nullptr)) {
     return read_portable(cp, dst);
@@ -571,7 +585,7 @@ int read_ssse3_bmi2(const char *cp, struct in_addr *dst) {
   n = 15;
 
 left:
-  const auto p = reinterpret_cast<const unsigned char *>(cp) + n;
+  const auto *const p = reinterpret_cast<const unsigned char *>(cp) + n;
   switch (state & 63) {
   case ended: {
     // No part can pass 255 here, so packuswb leaves every byte as it is.
