@@ -70,6 +70,11 @@ STAGES = [
     ("zintu_tests", "Exhaustive.*"),
     ("zintu_tests_portable", "Exhaustive.*"),
 ]
+# Where the library dispatches, the quick tests once more on an emulated
+# processor without SSSE3 and BMI2, where the library picks its portable
+# reader: a fault in that choice, or in that way in, shows only there.
+NO_SSSE3 = ["qemu-x86_64-static", "-cpu", "qemu64"]
+NO_SSSE3_FILTER = "-Exhaustive.*"
 TEST_ENVIRONMENT = {"ZINTU_EXHAUSTIVE_QUICK": "1"}
 
 
@@ -85,11 +90,14 @@ class Build:
     programs: dict  # target name -> program path
 
     def stages(self):
-        stages = [(self.programs[p], f) for p, f in STAGES if p in self.programs]
+        """[(command prefix, program, filter)]"""
+        stages = [([], self.programs[p], f) for p, f in STAGES if p in self.programs]
         for program in ("zintu_tests", "zintu_tests_portable"):
             if program in self.programs:
                 named = [f for p, f in STAGES if p == program]
-                stages.append((self.programs[program], "*-" + ":".join(named)))
+                stages.append(([], self.programs[program], "*-" + ":".join(named)))
+        if "zintu_tests_portable" in self.programs and shutil.which(NO_SSSE3[0]):
+            stages.append((NO_SSSE3, self.programs["zintu_tests"], NO_SSSE3_FILTER))
         return stages
 
 
@@ -518,10 +526,10 @@ class Worker:
     def run_tests(self, timeouts=None):
         """Runs the stages; returns (passed, what failed, times)."""
         times = []
-        for n, (program, gfilter) in enumerate(self.build.stages()):
+        for n, (prefix, program, gfilter) in enumerate(self.build.stages()):
             start = time.monotonic()
             limit = None if timeouts is None else timeouts[n]
-            p = subprocess.Popen([str(program), "--gtest_fail_fast", "--gtest_brief=1",
+            p = subprocess.Popen([*prefix, str(program), "--gtest_fail_fast", "--gtest_brief=1",
                                   f"--gtest_filter={gfilter}"],
                                  cwd=self.dir, env=self.env(), stdout=subprocess.PIPE,
                                  stderr=subprocess.STDOUT, preexec_fn=self.preexec)
