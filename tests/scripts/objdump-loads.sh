@@ -8,14 +8,17 @@
 #
 #   tests/scripts/objdump-loads.sh WORKDIR LIBRARY
 set -euo pipefail
+# shellcheck source=tests/scripts/common.sh
 . "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 [[ $# -eq 2 ]] || fail "usage: objdump-loads.sh WORKDIR LIBRARY"
 work=$(scratch "$1")
 library=$2
 
-objdump -d --no-show-raw-insn -C "$library" |
-  awk '/<zintu::detail::read_ssse3_bmi2\(char const\*, in_addr\*\)>:$/ {on = 1; next} on && /^$/ {exit} on' \
-    >"$work/reader.s"
+# awk reads to the end: leaving early would end objdump by SIGPIPE, which
+# pipefail reports as a failure.
+objdump -d --no-show-raw-insn -C "$library" >"$work/library.s"
+awk '/<zintu::detail::read_ssse3_bmi2\(char const\*, in_addr\*\)>:$/ {on = 1; next} on && /^$/ {exit} on' \
+  "$work/library.s" >"$work/reader.s"
 [[ -s $work/reader.s ]] || fail "no read_ssse3_bmi2 in $library"
 echo "-- read_ssse3_bmi2: $(wc -l <"$work/reader.s") instructions"
 
