@@ -70,10 +70,13 @@ STAGES = [
     ("zintu_tests", "Exhaustive.*"),
     ("zintu_tests_portable", "Exhaustive.*"),
 ]
-# Where the library dispatches, the quick tests once more on an emulated
-# processor without SSSE3 and BMI2, where the library picks its portable
-# reader: a fault in that choice, or in that way in, shows only there.
+# Where the library dispatches, the quick tests once more on emulated
+# processors without SSSE3 and BMI2 and with one of them alone, where the library
+# picks its portable reader: a fault in that choice, or in that way in,
+# shows only there.
 NO_SSSE3 = ["qemu-x86_64-static", "-cpu", "qemu64"]
+SSSE3_ALONE = ["qemu-x86_64-static", "-cpu", "qemu64,+ssse3"]
+BMI2_ALONE = ["qemu-x86_64-static", "-cpu", "qemu64,+bmi2"]
 NO_SSSE3_FILTER = "-Exhaustive.*"
 TEST_ENVIRONMENT = {"ZINTU_EXHAUSTIVE_QUICK": "1"}
 
@@ -97,7 +100,8 @@ class Build:
                 named = [f for p, f in STAGES if p == program]
                 stages.append(([], self.programs[program], "*-" + ":".join(named)))
         if "zintu_tests_portable" in self.programs and shutil.which(NO_SSSE3[0]):
-            stages.append((NO_SSSE3, self.programs["zintu_tests"], NO_SSSE3_FILTER))
+            for prefix in (NO_SSSE3, SSSE3_ALONE, BMI2_ALONE):
+                stages.append((prefix, self.programs["zintu_tests"], NO_SSSE3_FILTER))
         return stages
 
 
