@@ -22,9 +22,17 @@ enum class Entry : unsigned {
 // The portable reader from byte `c` at `p`, with `count` parts already
 // closed by dots in `completed` (first in the highest byte) and, for
 // Entry::decimal, the current part's value so far. Bytes before `p` are not
-// read again.
+// read again. One copy for each entry, with the entry folded in, and six
+// arguments, so every caller reaches it through a jump.
+template <Entry entry>
 int resume(const unsigned char *p, unsigned c, std::uint32_t completed, unsigned count,
-           std::uint64_t value, Entry entry, struct in_addr *dst);
+           std::uint64_t value, struct in_addr *dst);
+extern template int resume<Entry::part>(const unsigned char *, unsigned, std::uint32_t, unsigned,
+                                        std::uint64_t, struct in_addr *);
+extern template int resume<Entry::decimal>(const unsigned char *, unsigned, std::uint32_t, unsigned,
+                                           std::uint64_t, struct in_addr *);
+extern template int resume<Entry::zero>(const unsigned char *, unsigned, std::uint32_t, unsigned,
+                                        std::uint64_t, struct in_addr *);
 
 // The same from the first byte of a text, c, at p: resume with no part
 // closed and Entry::part, compiled for that case alone.

@@ -227,10 +227,17 @@ ZINTU_ALWAYS_INLINE int read_text(const char *cp, struct in_addr *dst) {
 #if defined(ZINTU_DISPATCH)
 namespace zintu::detail {
 
+template <Entry entry>
 int resume(const unsigned char *p, unsigned c, std::uint32_t completed, unsigned count,
-           std::uint64_t value, Entry entry, struct in_addr *dst) {
+           std::uint64_t value, struct in_addr *dst) {
   return read_from(p, c, completed, count, value, entry, dst);
 }
+template int resume<Entry::part>(const unsigned char *, unsigned, std::uint32_t, unsigned,
+                                 std::uint64_t, struct in_addr *);
+template int resume<Entry::decimal>(const unsigned char *, unsigned, std::uint32_t, unsigned,
+                                    std::uint64_t, struct in_addr *);
+template int resume<Entry::zero>(const unsigned char *, unsigned, std::uint32_t, unsigned,
+                                 std::uint64_t, struct in_addr *);
 
 int resume_text(const unsigned char *p, unsigned c, struct in_addr *dst) {
   return read_first(p, c, dst);

@@ -425,8 +425,11 @@ ZINTU_NOINLINE int hand_over(const unsigned char *p, unsigned c, std::uint64_t l
   closed = __builtin_bswap32(closed);
   const auto completed = static_cast<std::uint32_t>(std::uint64_t{closed} >> (32 - 8 * count));
   using zintu::detail::Entry;
-  const Entry entry = shape >> 4 == 1 && value == 0 ? Entry::zero : Entry::decimal;
-  return zintu::detail::resume(p, c, completed, count, value, entry, dst);
+  using zintu::detail::resume;
+  if (shape >> 4 == 1 && value == 0) {
+    return resume<Entry::zero>(p, c, completed, count, 0, dst);
+  }
+  return resume<Entry::decimal>(p, c, completed, count, value, dst);
 }
 
 // A hand-over in the first part: the bytes before c are its one to three
@@ -436,7 +439,7 @@ ZINTU_NOINLINE int hand_over_in_first(const unsigned char *p, unsigned c, std::u
                                       struct in_addr *dst) {
   const std::uint64_t value =
       (low_bytes >> 16 & 0xf) * 100 + (low_bytes >> 8 & 0xf) * 10 + (low_bytes & 0xf);
-  return zintu::detail::resume(p, c, 0, 0, value, zintu::detail::Entry::decimal, dst);
+  return zintu::detail::resume<zintu::detail::Entry::decimal>(p, c, 0, 0, value, dst);
 }
 
 // A hand-over at the start of a part (rare: a dropped pair right after a
@@ -455,8 +458,8 @@ ZINTU_NOINLINE int hand_over_at_start(const unsigned char *p, unsigned c, std::u
   closed = __builtin_bswap32(closed);
   const auto completed =
       static_cast<std::uint32_t>(std::uint64_t{closed} >> (32 - 8 * before_last) << 8 | last);
-  return zintu::detail::resume(p, c, completed, before_last + 1, 0, zintu::detail::Entry::part,
-                               dst);
+  return zintu::detail::resume<zintu::detail::Entry::part>(p, c, completed, before_last + 1, 0,
+                                                           dst);
 }
 
 // One place of the pass: reads its byte, steps, and keeps the byte; true
@@ -479,6 +482,16 @@ ZINTU_ALWAYS_INLINE bool step(const volatile unsigned char *text, std::uint64_t 
   return false;
 }
 
+// How many bytes the pass read before the one that left it, from the
+// registers alone, so the pass keeps no count: each byte read is a digit or
+// a dot, never 0, and the high register's sentinel sits just above its
+// bytes.
+ZINTU_ALWAYS_INLINE unsigned bytes_read(std::uint64_t low_bytes, std::uint64_t high_bytes) {
+  const auto low = static_cast<unsigned>(71 - __builtin_clzll(low_bytes)) / 8;
+  const auto high = static_cast<unsigned>(59 - __builtin_clzll(high_bytes)) / 8;
+  return low + high;
+}
+
 // Byte c below 0x80 follows parts that all fit: the text is an address
 // ending there exactly when c is white space.
 ZINTU_NOINLINE int accept_if_white_space(unsigned c, std::uint64_t low_bytes,
@@ -491,6 +504,38 @@ ZINTU_NOINLINE int accept_if_white_space(unsigned c, std::uint64_t low_bytes,
     store(dst, static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words))));
   }
   return 1;
+}
+
+// Where the pass goes when the state turns odd, at byte c of text cp: each
+// place leaves through its own call, so the pass keeps its registers where
+// they are instead of gathering them at one exit.
+ZINTU_NOINLINE int leave(std::uint64_t state, std::uint64_t c, std::uint64_t low_bytes,
+                         std::uint64_t high_bytes, const char *cp, struct in_addr *dst) {
+  // The NUL, then a refusal, first: they are most of what the pass meets.
+  const auto exit = static_cast<unsigned>(state & 63);
+  if (ZINTU_LIKELY(exit == ended)) {
+    // No part can pass 255 here, so packuswb leaves every byte as it is.
+    const __m128i words = weigh(low_bytes, high_bytes).words;
+    if (dst != nullptr) {
+      store(dst, static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words))));
+    }
+    return 1;
+  }
+  if (exit == refused) {
+    return 0;
+  }
+  if (exit == maybe_space) {
+    return accept_if_white_space(static_cast<unsigned>(c), low_bytes, high_bytes, dst);
+  }
+  const unsigned char *const p =
+      reinterpret_cast<const unsigned char *>(cp) + bytes_read(low_bytes, high_bytes);
+  if (exit == handed_over_in_first) {
+    return hand_over_in_first(p, static_cast<unsigned>(c), low_bytes, dst);
+  }
+  if (exit == handed_over) {
+    return hand_over(p, static_cast<unsigned>(c), low_bytes, high_bytes, dst);
+  }
+  return hand_over_at_start(p, static_cast<unsigned>(c), low_bytes, dst);
 }
 
 } // namespace
@@ -511,101 +556,67 @@ int read_ssse3_bmi2(const char *cp, struct in_addr *dst) { // cppcheck-suppress 
   std::uint64_t low_bytes = 0;              // bytes 0 to 7, shifted in: the last in the lowest
   std::uint64_t high_bytes = high_sentinel; // bytes 8 to 14 likewise, above the sentinel
   std::uint64_t c;
-  unsigned n;
 
-  // Only "1" to "9" can start the common form. Any other first byte, a
-  // leading "0" (octal or hexadecimal) or a refusal, is the portable
-  // reader's from there, with nothing set up for the pass.
+  // Only "1" to "9" can start the common form. A leading "0" (octal or
+  // hexadecimal) is the portable reader's, from that byte; any other first
+  // byte is refused there and then, since every part starts with a decimal
+  // digit.
   c = text[0];
   if (ZINTU_UNLIKELY(c - '1' > 8)) {
-    return zintu::detail::resume_text(reinterpret_cast<const unsigned char *>(cp),
-                                      static_cast<unsigned>(c), dst);
+    if (c != '0') {
+      return 0;
+    }
+    return zintu::detail::resume_text(reinterpret_cast<const unsigned char *>(cp), '0', dst);
   }
   state = rows.row[sharing.index[0]][c];
   low_bytes = c;
   if (ZINTU_UNLIKELY(step<1>(text, state, c, low_bytes, high_bytes))) {
-    n = 1;
-    goto left;
+    return leave(state, c, low_bytes, high_bytes, cp, dst);
   }
   if (ZINTU_UNLIKELY(step<2>(text, state, c, low_bytes, high_bytes))) {
-    n = 2;
-    goto left;
+    return leave(state, c, low_bytes, high_bytes, cp, dst);
   }
   if (ZINTU_UNLIKELY(step<3>(text, state, c, low_bytes, high_bytes))) {
-    n = 3;
-    goto left;
+    return leave(state, c, low_bytes, high_bytes, cp, dst);
   }
   if (ZINTU_UNLIKELY(step<4>(text, state, c, low_bytes, high_bytes))) {
-    n = 4;
-    goto left;
+    return leave(state, c, low_bytes, high_bytes, cp, dst);
   }
   if (ZINTU_UNLIKELY(step<5>(text, state, c, low_bytes, high_bytes))) {
-    n = 5;
-    goto left;
+    return leave(state, c, low_bytes, high_bytes, cp, dst);
   }
   if (ZINTU_UNLIKELY(step<6>(text, state, c, low_bytes, high_bytes))) {
-    n = 6;
-    goto left;
+    return leave(state, c, low_bytes, high_bytes, cp, dst);
   }
   if (ZINTU_UNLIKELY(step<7>(text, state, c, low_bytes, high_bytes))) {
-    n = 7;
-    goto left;
+    return leave(state, c, low_bytes, high_bytes, cp, dst);
   }
   if (ZINTU_UNLIKELY(step<8>(text, state, c, low_bytes, high_bytes))) {
-    n = 8;
-    goto left;
+    return leave(state, c, low_bytes, high_bytes, cp, dst);
   }
   if (ZINTU_UNLIKELY(step<9>(text, state, c, low_bytes, high_bytes))) {
-    n = 9;
-    goto left;
+    return leave(state, c, low_bytes, high_bytes, cp, dst);
   }
   if (ZINTU_UNLIKELY(step<10>(text, state, c, low_bytes, high_bytes))) {
-    n = 10;
-    goto left;
+    return leave(state, c, low_bytes, high_bytes, cp, dst);
   }
   if (ZINTU_UNLIKELY(step<11>(text, state, c, low_bytes, high_bytes))) {
-    n = 11;
-    goto left;
+    return leave(state, c, low_bytes, high_bytes, cp, dst);
   }
   if (ZINTU_UNLIKELY(step<12>(text, state, c, low_bytes, high_bytes))) {
-    n = 12;
-    goto left;
+    return leave(state, c, low_bytes, high_bytes, cp, dst);
   }
   if (ZINTU_UNLIKELY(step<13>(text, state, c, low_bytes, high_bytes))) {
-    n = 13;
-    goto left;
+    return leave(state, c, low_bytes, high_bytes, cp, dst);
   }
   if (ZINTU_UNLIKELY(step<14>(text, state, c, low_bytes, high_bytes))) {
-    n = 14;
-    goto left;
+    return leave(state, c, low_bytes, high_bytes, cp, dst);
   }
   // The sixteenth byte leaves in every state (checked above): no test.
   c = text[15];
   state = rows.row[sharing.index[15]][c] >> (state & 63);
-  n = 15;
 
-left:
-  const auto *const p = reinterpret_cast<const unsigned char *>(cp) + n;
-  switch (state & 63) {
-  case ended: {
-    // No part can pass 255 here, so packuswb leaves every byte as it is.
-    const __m128i words = weigh(low_bytes, high_bytes).words;
-    if (dst != nullptr) {
-      store(dst, static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words))));
-    }
-    return 1;
-  }
-  case handed_over_in_first:
-    return hand_over_in_first(p, static_cast<unsigned>(c), low_bytes, dst);
-  case handed_over:
-    return hand_over(p, static_cast<unsigned>(c), low_bytes, high_bytes, dst);
-  case maybe_space:
-    return accept_if_white_space(static_cast<unsigned>(c), low_bytes, high_bytes, dst);
-  case handed_over_at_start:
-    return hand_over_at_start(p, static_cast<unsigned>(c), low_bytes, dst);
-  default:
-    return 0;
-  }
+  return leave(state, c, low_bytes, high_bytes, cp, dst);
 }
 
 } // namespace zintu::detail

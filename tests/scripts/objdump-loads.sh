@@ -26,15 +26,22 @@ echo "-- read_ssse3_bmi2: $(wc -l <"$work/reader.s") instructions"
 sed -En 's/.*movzbl +(0x[0-9a-f]+)?\((%r[a-z0-9]+)\),.*/\1 \2/p' "$work/reader.s" | awk 'NF == 1 {print "0x0", $1; next} {print}' >"$work/loads"
 base=$(awk 'NR == 1 {print $2}' "$work/loads")
 [[ -n $base ]] || fail "no byte load found"
+# The compiler may copy the text's address to another register and load
+# through that: each copy counts as the text too.
+mapfile -t bases < <(printf '%s\n' "$base"
+  sed -En "s/.*mov +${base//%/%},(%r[a-z0-9]+)$/\1/p" "$work/reader.s")
 offsets=$(while read -r offset register; do
-  [[ $register != "$base" ]] || printf '%d ' "$offset"
+  for b in "${bases[@]}"; do
+    [[ $register != "$b" ]] || printf '%d ' "$offset"
+  done
 done <"$work/loads")
-echo "-- byte loads through $base at offsets: $offsets"
+echo "-- byte loads through ${bases[*]} at offsets: $offsets"
 [[ $offsets == "0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 " ]] ||
   fail "the text is not read one byte at a time at offsets 0 to 15, in order"
 
 # Nothing else touches memory through the base register (lea computes an
 # address and reads nothing).
-others=$(grep -E "\(${base//%/%}[,)]" "$work/reader.s" | grep -Ev "movzbl|lea " || true)
-[[ -z $others ]] || fail "other accesses through $base: $others"
-echo "-- no other access through $base"
+pattern=$(printf '%s|' "${bases[@]}")
+others=$(grep -E "\((${pattern%|})[,)]" "$work/reader.s" | grep -Ev "movzbl|lea " || true)
+[[ -z $others ]] || fail "other accesses through ${bases[*]}: $others"
+echo "-- no other access through ${bases[*]}"
