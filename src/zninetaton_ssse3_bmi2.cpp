@@ -396,8 +396,13 @@ struct Parts {
   __m128i words;
 };
 ZINTU_ALWAYS_INLINE Parts weigh(std::uint64_t low_bytes, std::uint64_t high_bytes) {
+  // Joined in registers. Left to itself gcc stores the high half and loads
+  // it back beside the low one, which waits on the store; the empty asm
+  // keeps that half in a vector register.
+  __m128i high = _mm_cvtsi64_si128(static_cast<long long>(high_bytes));
+  asm("" : "+x"(high));
   const __m128i bytes =
-      _mm_set_epi64x(static_cast<long long>(high_bytes), static_cast<long long>(low_bytes));
+      _mm_unpacklo_epi64(_mm_cvtsi64_si128(static_cast<long long>(low_bytes)), high);
   const auto digits = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_slli_epi16(bytes, 3)));
   const unsigned k = slot(digits);
   const __m128i order = _mm_load_si128(reinterpret_cast<const __m128i *>(shuffles.order[k]));
@@ -562,11 +567,11 @@ int read_ssse3_bmi2(const char *cp, struct in_addr *dst) { // cppcheck-suppress 
   // byte is refused there and then, since every part starts with a decimal
   // digit.
   c = text[0];
-  if (ZINTU_UNLIKELY(c - '1' > 8)) {
-    if (c != '0') {
-      return 0;
-    }
+  if (ZINTU_UNLIKELY(c == '0')) {
     return zintu::detail::resume_text(reinterpret_cast<const unsigned char *>(cp), '0', dst);
+  }
+  if (ZINTU_UNLIKELY(c - '1' > 8)) {
+    return 0;
   }
   state = rows.row[sharing.index[0]][c];
   low_bytes = c;
