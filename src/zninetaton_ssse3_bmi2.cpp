@@ -105,13 +105,19 @@ constexpr unsigned field_bits = 6;
 constexpr unsigned fields = 64 / field_bits;
 constexpr unsigned pairs = 4 * part_states; // dots * part_states + state
 
-// The pairs given up to fit ten a place: reaching one hands over. Each is
-// met by fewer than one random address in ten thousand.
+// The pairs given up to fit ten a place: reaching one hands over. Together
+// they are met by about one random address in two hundred, mostly a third
+// part of 250 to 255 after two short ones. Pairs of three dots and a
+// one-digit last part are kept where they fit, since addresses in real use
+// have them: 8.8.8.8, 1.2.3.4, 10.0.0.0.
 struct Dropped {
   unsigned place, dots, state;
 };
-constexpr Dropped dropped[] = {
-    {7, 3, low}, {7, 3, full}, {8, 3, twenty_five}, {8, 3, full}, {9, 3, twenty_five}};
+constexpr Dropped dropped[] = {{7, 2, twenty_five},
+                               {7, 3, full},
+                               {8, 2, twenty_five},
+                               {8, 3, twenty_five},
+                               {9, 3, twenty_five}};
 
 // hand_over_at_start() finds the bytes before a dropped pair in the low
 // register alone.
