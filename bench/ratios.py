@@ -30,6 +30,10 @@ RATIOS = [
 # The library as users get it, and its portable reader alone: the table
 # gives the ratios of each.
 OURS = ["zintu", "zintu_portable"]
+# Workloads on which the library, where it dispatches, is to be as fast as
+# its portable reader: its ratio to the floor at most this much above.
+SAME_AS_PORTABLE = ["non_decimal", "refused"]
+SAME_AS_PORTABLE_TARGET = 0.1
 # The long workloads' texts, NUL included, for the time per byte.
 LONG_BYTES = {"long_16KiB": 16 * 1024, "long_1MiB": 1024 * 1024}
 # The per-byte ratio of the long texts: at most this, or reading is not
@@ -65,11 +69,21 @@ def table(report, median):
     row("long", "per byte, 1 MiB ÷ 16 KiB",
         [(time[f"long_1MiB/{r}"] / LONG_BYTES["long_1MiB"]) /
          (time[f"long_16KiB/{r}"] / LONG_BYTES["long_16KiB"]) for r in OURS], LONG_TARGET)
-    # A cold call: the flush alone ("nothing") is taken from each time.
+    # Where the library dispatches, what its own reader costs beside the
+    # portable one on the texts it hands over: the difference of their
+    # ratios to the floor.
+    for workload in SAME_AS_PORTABLE:
+        ratios = [time[f"{workload}/{r}"] / time[f"{workload}/floor"] for r in OURS]
+        row(workload, "÷ floor, less zintu_portable's",
+            [v - ratios[1] for v in ratios], SAME_AS_PORTABLE_TARGET)
+    # A cold call: the flush alone ("nothing") is taken from each time. The
+    # floor is not in the flushed libraries, so its cold time is the flush's
+    # and the peer is the portable reader.
     if "cold/nothing" in time:
         flush = time["cold/nothing"]
-        row("cold", "less the flush, ÷ floor's",
-            [(time[f"cold/{r}"] - flush) / (time["cold/floor"] - flush) for r in OURS], None)
+        row("cold", "less the flush, ÷ zintu_portable's",
+            [(time[f"cold/{r}"] - flush) / (time["cold/zintu_portable"] - flush) for r in OURS],
+            None)
 
 
 def chart(median, path):

@@ -11,7 +11,10 @@
 // `start` (no digit yet), `one` and `two` (the part is "1" or "2"), `low`
 // (any one more digit keeps it at most 255), `twenty_five` and `full` (no
 // digit may follow: the part has three digits, or a third would pass 255,
-// or it is a lone "0", which a digit would make octal). The number of dots
+// or it is a lone "0", which a digit would make octal). A seventh, `over`,
+// is a first part of three digits above 255, which a dot may not follow:
+// there the place tells a full part of two digits from one of three, so
+// the third digit of "256." or "300." is known to pass 255. The number of dots
 // read goes with it, and since the byte's place in the text is known too,
 // each place needs only the few (dots, state) pairs reachable there. Each
 // pair is a 6-bit field of a 64-bit row, picked by the place and the byte;
@@ -60,7 +63,7 @@
 namespace {
 
 // The state in a part, as above.
-enum PartState : unsigned { start, one, two, low, twenty_five, full, part_states };
+enum PartState : unsigned { start, one, two, low, twenty_five, full, over, part_states };
 constexpr unsigned no_state = part_states; // a digit here hands over
 
 constexpr unsigned after_digit(unsigned state, unsigned digit) {
@@ -151,10 +154,15 @@ struct Next {
   unsigned pair;
   Exit exit;
 };
-constexpr Next next_pair(unsigned pair, unsigned byte) {
+constexpr Next next_pair(unsigned place, unsigned pair, unsigned byte) {
   const unsigned dots = pair / part_states;
   const unsigned state = pair % part_states;
   if (byte - '0' <= 9) {
+    // The first part cannot be a lone "0", so full at its third byte is two
+    // digits that a third takes past 255.
+    if (dots == 0 && state == full && place == 2) {
+      return {over, refused};
+    }
     const unsigned s = after_digit(state, byte - '0');
     if (s == no_state) {
       // A fourth part past 255 is refused whatever follows.
@@ -164,6 +172,11 @@ constexpr Next next_pair(unsigned pair, unsigned byte) {
   }
   if (state == start) {
     return {pairs, refused}; // every part starts with a digit
+  }
+  // The part above 255 may still end the text, alone; the portable reader
+  // finds if it does.
+  if (state == over) {
+    return {pairs, byte == '.' ? refused : hand_over_after(dots)};
   }
   if (byte == '.') { // cppcheck-suppress knownConditionTrueFalse ; called with every byte
     return dots == 3 ? Next{pairs, refused} : Next{(dots + 1) * part_states + start, refused};
@@ -200,7 +213,7 @@ constexpr Layout make_layout() {
     bool reached[pairs] = {};
     for (unsigned k = 0; k < l.count[place]; ++k) {
       for (unsigned byte = 0; byte < 256; ++byte) {
-        const Next n = next_pair(l.pair[place][k], byte);
+        const Next n = next_pair(place, l.pair[place][k], byte);
         if (n.pair < pairs && !is_dropped(place + 1, n.pair)) {
           reached[n.pair] = true;
         }
@@ -237,7 +250,7 @@ constexpr AllRows make_all_rows() {
     for (unsigned byte = 0; byte < 256; ++byte) {
       std::uint64_t row = 0;
       for (unsigned k = 0; k < layout.count[place]; ++k) {
-        const Next n = next_pair(layout.pair[place][k], byte);
+        const Next n = next_pair(place, layout.pair[place][k], byte);
         const int to = n.pair < pairs ? layout.field(place + 1, n.pair) : -1;
         const unsigned value = to >= 0           ? static_cast<unsigned>(to) * field_bits
                                : n.pair >= pairs ? n.exit
