@@ -24,13 +24,15 @@
 // that shift count itself, so one shrx a byte, taking the row straight from
 // memory, is the step, and testing its low bit is the one branch. A fourth
 // dot, or a dot or NUL where a part should start, refuses at once. Ten
-// fields fit in 64 bits; five pairs that random addresses almost never
-// reach are dropped so that every place fits, and reaching one hands over.
-// The tables are generated below, checked at compile time.
+// fields fit in 64 bits; five pairs, met by about one random address in two
+// hundred, are dropped so that every place fits, and reaching one hands
+// over. The tables are generated below, checked at compile time.
 //
 // The registers. The sixteen places are written out; each byte is read
-// through a volatile pointer, so no two loads merge, and is or-ed into one
-// of two 64-bit registers at its place. Nothing of the text is stored.
+// through a volatile pointer, so no two loads merge, and is shifted into
+// one of two 64-bit registers. Nothing of the text is stored. Each place
+// leaves through a call of its own, so no register has to carry a count of
+// the bytes read: the registers themselves tell it.
 //
 // The decoding. When the NUL ends the pass, the two registers become one
 // 128-bit register. Bit 4 of a byte is set for a digit and clear for a dot
@@ -42,11 +44,14 @@
 // form fills the lowest). No part can pass 255 there, so packuswb gives the
 // four bytes as they are.
 //
-// The hand-over. Any other exit, at a byte that is white space, a fourth
-// digit, a digit after a lone "0", an "x", a third digit past 255, or a
-// dropped pair, works out from the registers what was read (parts closed,
-// their count, the part so far) and lets the portable reader go on from
-// that same byte, which it has been given along with its place.
+// The hand-over. A first byte "0" goes to the portable reader at once, and
+// a first byte that is no digit is refused there. Any other exit, at a
+// fourth digit, a digit after a lone "0", an "x", a third digit past 255
+// (but for a first part before a dot), or a dropped pair, works out from
+// the registers what was read (parts closed, their count, the part so far)
+// and lets the portable reader go on from that same byte, which it has
+// been given along with its place. After parts that fit, a byte that may
+// be white space is settled here, by the locale, with no hand-over.
 
 #include "zintu/net.h"
 
@@ -84,7 +89,7 @@ constexpr unsigned after_digit(unsigned state, unsigned digit) {
 }
 
 // Odd field values: why the pass left. A hand-over comes inside a part, or,
-// for a dropped pair right after a dot, at the start of one. After a part
+// where a part's first digit leads to a dropped pair, at its start. After a part
 // that fits, a byte below 0x80 that can neither go on with the part nor
 // follow it as a dot or NUL ends the text if the locale calls it white
 // space, and refuses it otherwise: no hand-over is needed to tell which.
@@ -398,6 +403,7 @@ constexpr Shuffles make_shuffles() {
   return s;
 }
 constexpr Shuffles shuffles = make_shuffles();
+static_assert(alignof(Shuffles) >= 16, "pshufb reads each shuffle as an aligned 16 bytes");
 static_assert(shuffles.perfect, "two layouts of the parts share a hash slot");
 
 void store(struct in_addr *dst, std::uint32_t network_order) {
@@ -466,8 +472,8 @@ ZINTU_NOINLINE int hand_over_in_first(const unsigned char *p, unsigned c, std::u
   return zintu::detail::resume<zintu::detail::Entry::decimal>(p, c, 0, 0, value, dst);
 }
 
-// A hand-over at the start of a part (rare: a dropped pair right after a
-// dot). The bytes before c are one of the layouts and that dot, all in the
+// A hand-over at the start of a part (rare: the first digit of a part
+// leads to a dropped pair). The bytes before c are one of the layouts and that dot, all in the
 // low register since every dropped pair lies within the first nine places:
 // without the dot, weigh() gives the parts, the last of them closed too.
 ZINTU_NOINLINE int hand_over_at_start(const unsigned char *p, unsigned c, std::uint64_t low_bytes,

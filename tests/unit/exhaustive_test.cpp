@@ -148,15 +148,15 @@ TEST(Exhaustive, EveryTextOfBoundaryPartsAgreesWithTheReference) {
 // Dotted decimal in every layout of one to four parts of one to four
 // digits, each part at or beside a value where reading it changes course (a
 // lone or leading zero, 25, 255, 256, a fourth digit), each text ended five
-// ways. A quick run takes the first fourteen parts, which still reach every
-// length of text and every way the common form is left.
+// ways. A quick run takes the first twenty parts, which still reach every
+// length of text and every turn a part of up to three digits can take.
 TEST(Exhaustive, EveryDottedDecimalLayoutAgreesWithTheReference) {
-  static const char *const parts[] = {"0",   "1",   "2",   "9",   "25",  "26",   "99",   "010",
-                                      "100", "250", "255", "256", "300", "1000", "5",    "00",
-                                      "10",  "19",  "20",  "24",  "29",  "30",   "199",  "200",
-                                      "249", "259", "260", "299", "999", "0255", "2550", "9999"};
+  static const char *const parts[] = {"0",   "1",   "2",   "9",    "24",  "25",   "26",   "99",
+                                      "010", "100", "199", "249",  "250", "255",  "256",  "259",
+                                      "260", "299", "300", "1000", "5",   "00",   "10",   "19",
+                                      "20",  "29",  "30",  "200",  "999", "0255", "2550", "9999"};
   static const char *const ends[] = {"", " 1", ",", ".", "x"};
-  const std::size_t options = quick() ? 14 : sizeof parts / sizeof *parts;
+  const std::size_t options = quick() ? 20 : sizeof parts / sizeof *parts;
   const std::size_t most_parts = 4;
   Checker checker;
   for_every_sequence(options, most_parts, [&](const std::size_t *choice, std::size_t n) {

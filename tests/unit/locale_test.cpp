@@ -216,6 +216,8 @@ TEST_F(WideWhiteSpaceLocale, WhiteSpaceBelow0x80EndsAnAddressAnd0x80DoesNot) {
       {"123\x80", 0},
       {"1234\x7f", 1},
       {"1234\x80", 0},
+      {"256\x7f", 1},
+      {"256\x80", 0},
       {"0\x7f", 1},
       {"0\x80", 0},
       {"017\x7f", 1},
