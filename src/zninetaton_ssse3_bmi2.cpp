@@ -13,8 +13,8 @@
 // digit may follow: the part has three digits, or a third would pass 255,
 // or it is a lone "0", which a digit would make octal). A seventh, `over`,
 // is a first part of three digits above 255, which a dot may not follow:
-// there the place tells a full part of two digits from one of three, so
-// the third digit of "256." or "300." is known to pass 255. The number of dots
+// there the place tells a part of two digits from one of three, so the
+// third digit of "256." or "300." is known to pass 255. The number of dots
 // read goes with it, and since the byte's place in the text is known too,
 // each place needs only the few (dots, state) pairs reachable there. Each
 // pair is a 6-bit field of a 64-bit row, picked by the place and the byte;
@@ -163,13 +163,13 @@ constexpr Next next_pair(unsigned place, unsigned pair, unsigned byte) {
   const unsigned dots = pair / part_states;
   const unsigned state = pair % part_states;
   if (byte - '0' <= 9) {
-    // The first part cannot be a lone "0", so full at its third byte is two
-    // digits that a third takes past 255.
-    if (dots == 0 && state == full && place == 2) {
-      return {over, refused};
-    }
     const unsigned s = after_digit(state, byte - '0');
     if (s == no_state) {
+      // The first part is never a lone "0", so at its third byte no digit
+      // may follow only because a third passes 255: the part goes on.
+      if (dots == 0 && place == 2) {
+        return {over, refused};
+      }
       // A fourth part past 255 is refused whatever follows.
       return {pairs, dots == 3 && state == twenty_five ? refused : hand_over_after(dots)};
     }
