@@ -45,3 +45,13 @@ pattern=$(printf '%s|' "${bases[@]}")
 others=$(grep -E "\((${pattern%|})[,)]" "$work/reader.s" | grep -Ev "movzbl|lea " || true)
 [[ -z $others ]] || fail "other accesses through ${bases[*]}: $others"
 echo "-- no other access through ${bases[*]}"
+
+# Each byte is read only once the one before it is known not to end the
+# text: between two loads of the text, in the order they are laid out,
+# there is a conditional jump on what was read.
+pattern=${pattern%|}
+unguarded=$(awk -v loads="movzbl +(0x[0-9a-f]+)?\\((${pattern//%/\\%})\\)," '
+  $0 ~ loads { if (seen && !jumped) print prev; seen = 1; jumped = 0; prev = $0; next }
+  /\tj[a-z]+ / && !/\tjmp / { jumped = 1 }' "$work/reader.s")
+[[ -z $unguarded ]] || fail "a load follows the one before it with no test between: $unguarded"
+echo "-- a conditional jump between every two loads"
