@@ -55,7 +55,7 @@
 
 #include "zintu/net.h"
 
-#include <immintrin.h>
+#include <tmmintrin.h> // SSSE3, and SSE2 below it
 
 #include <cctype>
 #include <cstddef>
