@@ -181,6 +181,7 @@ constexpr Next next_pair(unsigned place, unsigned pair, unsigned byte) {
   // The part above 255 may still end the text, alone; the portable reader
   // finds if it does.
   if (state == over) {
+    // cppcheck-suppress knownConditionTrueFalse ; called with every byte
     return {pairs, byte == '.' ? refused : hand_over_after(dots)};
   }
   if (byte == '.') { // cppcheck-suppress knownConditionTrueFalse ; called with every byte
