@@ -78,6 +78,9 @@ NO_SSSE3 = ["qemu-x86_64-static", "-cpu", "qemu64"]
 SSSE3_ALONE = ["qemu-x86_64-static", "-cpu", "qemu64,+ssse3"]
 BMI2_ALONE = ["qemu-x86_64-static", "-cpu", "qemu64,+bmi2"]
 NO_SSSE3_FILTER = "-Exhaustive.*"
+# Sources whose code runs only on a processor with SSSE3 and BMI2: their
+# mutants skip the emulated processors above, which never run it.
+NEEDS_SSSE3_BMI2 = {"src/zninetaton_ssse3_bmi2.cpp"}
 TEST_ENVIRONMENT = {"ZINTU_EXHAUSTIVE_QUICK": "1"}
 
 
@@ -91,6 +94,17 @@ class Build:
     link_commands: list
     compile: dict  # source path -> [(directory, argument list, object path)], one a library
     programs: dict  # target name -> program path
+
+    def sees(self, stage, file: Path):
+        """Whether a stage can tell a mutant of `file` from the library: the
+        portable reader's programs load a library built without some
+        sources, and the emulated processors never run others."""
+        prefix, program, _ = stage
+        if program.name.endswith("_portable") and not any(
+                str(obj).startswith("CMakeFiles/zintu_portable.dir/")
+                for _, _, obj in self.compile[SOURCE_DIR / file]):
+            return False
+        return not (prefix and str(file) in NEEDS_SSSE3_BMI2)
 
     def stages(self):
         """[(command prefix, program, filter)]"""
@@ -527,10 +541,14 @@ class Worker:
         if str(self.lib.parent) not in out:
             sys.exit(f"FAIL: {program} does not load the library from {self.lib.parent}:\n{out}")
 
-    def run_tests(self, timeouts=None):
-        """Runs the stages; returns (passed, what failed, times)."""
+    def run_tests(self, timeouts=None, file=None):
+        """Runs the stages (those that can see a mutant of `file`); returns
+        (passed, what failed, times)."""
         times = []
         for n, (prefix, program, gfilter) in enumerate(self.build.stages()):
+            if file is not None and not self.build.sees((prefix, program, gfilter), file):
+                times.append(0.0)
+                continue
             start = time.monotonic()
             limit = None if timeouts is None else timeouts[n]
             p = subprocess.Popen([*prefix, str(program), "--gtest_fail_fast", "--gtest_brief=1",
@@ -559,7 +577,7 @@ class Worker:
             if obj == self.original_objects[src]:
                 return "identical", ""
             self.link()
-            passed, why, _ = self.run_tests(self.timeouts)
+            passed, why, _ = self.run_tests(self.timeouts, mutant.file)
             return ("survived", "") if passed else ("killed", why)
         finally:
             (self.tree / mutant.file).write_text(original_text)
