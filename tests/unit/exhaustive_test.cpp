@@ -85,6 +85,24 @@ void for_every_sequence(std::size_t options, std::size_t longest, Visit visit) {
   }
 }
 
+// Calls visit(joined, n) for every text of one to `most` of the first
+// `options` parts joined by dots, n being how many parts it has.
+template <typename Visit>
+void for_every_dotted(const char *const *parts, std::size_t options, std::size_t most,
+                      Visit visit) {
+  for_every_sequence(options, most, [&](const std::size_t *choice, std::size_t n) {
+    if (n == 0) {
+      return;
+    }
+    std::string joined;
+    for (std::size_t i = 0; i < n; ++i) {
+      joined += (i == 0 ? "" : ".");
+      joined += parts[choice[i]];
+    }
+    visit(joined, n);
+  });
+}
+
 // Checks every text of up to `longest` bytes over `letters`.
 void check_every_text(const char *letters, std::size_t count, std::size_t longest) {
   Checker checker;
@@ -125,15 +143,7 @@ TEST(Exhaustive, EveryTextOfBoundaryPartsAgreesWithTheReference) {
   const std::size_t options = sizeof parts / sizeof *parts;
   const std::size_t most_parts = quick() ? 4 : 5;
   Checker checker;
-  for_every_sequence(options, most_parts, [&](const std::size_t *choice, std::size_t n) {
-    if (n == 0) {
-      return;
-    }
-    std::string joined;
-    for (std::size_t i = 0; i < n; ++i) {
-      joined += (i == 0 ? "" : ".");
-      joined += parts[choice[i]];
-    }
+  for_every_dotted(parts, options, most_parts, [&](const std::string &joined, std::size_t n) {
     const std::size_t end_count = n < 5 ? sizeof ends / sizeof *ends : ends_of_five_parts;
     for (std::size_t e = 0; e < end_count; ++e) {
       const std::string text = joined + ends[e];
@@ -159,15 +169,7 @@ TEST(Exhaustive, EveryDottedDecimalLayoutAgreesWithTheReference) {
   const std::size_t options = quick() ? 20 : sizeof parts / sizeof *parts;
   const std::size_t most_parts = 4;
   Checker checker;
-  for_every_sequence(options, most_parts, [&](const std::size_t *choice, std::size_t n) {
-    if (n == 0) {
-      return;
-    }
-    std::string joined;
-    for (std::size_t i = 0; i < n; ++i) {
-      joined += (i == 0 ? "" : ".");
-      joined += parts[choice[i]];
-    }
+  for_every_dotted(parts, options, most_parts, [&](const std::string &joined, std::size_t) {
     for (const char *end : ends) {
       const std::string text = joined + end;
       checker.check(reinterpret_cast<const unsigned char *>(text.c_str()), text.size());
