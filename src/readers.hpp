@@ -34,9 +34,12 @@ extern template int resume<Entry::decimal>(const unsigned char *, unsigned, std:
 extern template int resume<Entry::zero>(const unsigned char *, unsigned, std::uint32_t, unsigned,
                                         std::uint64_t, struct in_addr *);
 
-// The same from the first byte of a text, c, at p: resume with no part
-// closed and Entry::part, compiled for that case alone.
-int resume_text(const unsigned char *p, unsigned c, struct in_addr *dst);
+// The same from the first byte of a text at p, read already as c: resume
+// with no part closed and Entry::part, compiled for that case alone. The
+// arguments come in zintu_net_aton's order, c last, so the compiler lays
+// this copy out as it does that one: with c second it moved registers in
+// every part.
+int resume_text(const unsigned char *p, struct in_addr *dst, unsigned c);
 
 using Reader = int (*)(const char *, struct in_addr *);
 

@@ -203,7 +203,7 @@ ZINTU_ALWAYS_INLINE int read_from(const unsigned char *p, unsigned c, std::uint3
   return 1;
 }
 
-ZINTU_ALWAYS_INLINE int read_first(const unsigned char *p, unsigned c, struct in_addr *dst) {
+ZINTU_ALWAYS_INLINE int read_first(const unsigned char *p, struct in_addr *dst, unsigned c) {
   return read_from(p, c, 0, 0, 0, Entry::part, dst);
 }
 
@@ -219,7 +219,7 @@ ZINTU_ALWAYS_INLINE int read_first(const unsigned char *p, unsigned c, struct in
 ZINTU_ALWAYS_INLINE int read_text(const char *cp, struct in_addr *dst) {
   require_text(cp);
   const unsigned char *p = reinterpret_cast<const unsigned char *>(cp);
-  return ZINTU_FROM_FIRST_BYTE(p, *p, dst);
+  return ZINTU_FROM_FIRST_BYTE(p, dst, *p);
 }
 
 } // namespace
@@ -239,8 +239,8 @@ template int resume<Entry::decimal>(const unsigned char *, unsigned, std::uint32
 template int resume<Entry::zero>(const unsigned char *, unsigned, std::uint32_t, unsigned,
                                  std::uint64_t, struct in_addr *);
 
-int resume_text(const unsigned char *p, unsigned c, struct in_addr *dst) {
-  return read_first(p, c, dst);
+int resume_text(const unsigned char *p, struct in_addr *dst, unsigned c) {
+  return read_first(p, dst, c);
 }
 
 int read_portable(const char *cp, struct in_addr *dst) {

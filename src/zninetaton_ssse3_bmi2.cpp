@@ -31,8 +31,8 @@
 // The registers. The sixteen places are written out; each byte is read
 // through a volatile pointer, so no two loads merge, and is shifted into
 // one of two 64-bit registers. Nothing of the text is stored. Each place
-// leaves through a call of its own, so no register has to carry a count of
-// the bytes read: the registers themselves tell it.
+// leaves through a call of its own, given where its byte lies, so no
+// register has to carry a count of the bytes read.
 //
 // The decoding. When the NUL ends the pass, the two registers become one
 // 128-bit register. Bit 4 of a byte is set for a digit and clear for a dot
@@ -441,8 +441,8 @@ ZINTU_ALWAYS_INLINE Parts weigh(std::uint64_t low_bytes, std::uint64_t high_byte
 // A hand-over inside a part: the bytes read before c form one of the
 // layouts, so the parts closed and the one begun come from weigh(), and the
 // portable reader goes on from byte c at p.
-ZINTU_NOINLINE int hand_over(const unsigned char *p, unsigned c, std::uint64_t low_bytes,
-                             std::uint64_t high_bytes, struct in_addr *dst) {
+ZINTU_ALWAYS_INLINE int hand_over(const unsigned char *p, unsigned c, std::uint64_t low_bytes,
+                                  std::uint64_t high_bytes, struct in_addr *dst) {
   const Parts parts = weigh(low_bytes, high_bytes);
   const unsigned shape = shuffles.shape[parts.slot];
   const unsigned count = shape & 3;
@@ -466,8 +466,8 @@ ZINTU_NOINLINE int hand_over(const unsigned char *p, unsigned c, std::uint64_t l
 // A hand-over in the first part: the bytes before c are its one to three
 // digits, the last in the lowest byte of the low register and nothing above
 // them, so the nibbles weighed are its value.
-ZINTU_NOINLINE int hand_over_in_first(const unsigned char *p, unsigned c, std::uint64_t low_bytes,
-                                      struct in_addr *dst) {
+ZINTU_ALWAYS_INLINE int hand_over_in_first(const unsigned char *p, unsigned c,
+                                           std::uint64_t low_bytes, struct in_addr *dst) {
   const std::uint64_t value =
       (low_bytes >> 16 & 0xf) * 100 + (low_bytes >> 8 & 0xf) * 10 + (low_bytes & 0xf);
   return zintu::detail::resume<zintu::detail::Entry::decimal>(p, c, 0, 0, value, dst);
@@ -513,16 +513,6 @@ ZINTU_ALWAYS_INLINE bool step(const volatile unsigned char *text, std::uint64_t 
   return false;
 }
 
-// How many bytes the pass read before the one that left it, from the
-// registers alone, so the pass keeps no count: each byte read is a digit or
-// a dot, never 0, and the high register's sentinel sits just above its
-// bytes.
-ZINTU_ALWAYS_INLINE unsigned bytes_read(std::uint64_t low_bytes, std::uint64_t high_bytes) {
-  const auto low = static_cast<unsigned>(71 - __builtin_clzll(low_bytes)) / 8;
-  const auto high = static_cast<unsigned>(59 - __builtin_clzll(high_bytes)) / 8;
-  return low + high;
-}
-
 // Byte c below 0x80 follows parts that all fit: the text is an address
 // ending there exactly when c is white space.
 ZINTU_NOINLINE int accept_if_white_space(unsigned c, std::uint64_t low_bytes,
@@ -537,11 +527,12 @@ ZINTU_NOINLINE int accept_if_white_space(unsigned c, std::uint64_t low_bytes,
   return 1;
 }
 
-// Where the pass goes when the state turns odd, at byte c of text cp: each
-// place leaves through its own call, so the pass keeps its registers where
-// they are instead of gathering them at one exit.
-ZINTU_NOINLINE int leave(std::uint64_t state, std::uint64_t c, std::uint64_t low_bytes,
-                         std::uint64_t high_bytes, const char *cp, struct in_addr *dst) {
+// Where the pass goes when the state turns odd, at byte c, which lies at p:
+// each place leaves through its own call, so the pass keeps its registers
+// where they are instead of gathering them at one exit, and the arguments
+// come in the order the portable reader takes its own.
+ZINTU_NOINLINE int leave(const unsigned char *p, std::uint64_t c, std::uint64_t low_bytes,
+                         std::uint64_t high_bytes, std::uint64_t state, struct in_addr *dst) {
   // The NUL, then a refusal, first: they are most of what the pass meets.
   const auto exit = static_cast<unsigned>(state & 63);
   if (ZINTU_LIKELY(exit == ended)) {
@@ -558,8 +549,6 @@ ZINTU_NOINLINE int leave(std::uint64_t state, std::uint64_t c, std::uint64_t low
   if (exit == maybe_space) {
     return accept_if_white_space(static_cast<unsigned>(c), low_bytes, high_bytes, dst);
   }
-  const unsigned char *const p =
-      reinterpret_cast<const unsigned char *>(cp) + bytes_read(low_bytes, high_bytes);
   if (exit == handed_over_in_first) {
     return hand_over_in_first(p, static_cast<unsigned>(c), low_bytes, dst);
   }
@@ -587,14 +576,17 @@ int read_ssse3_bmi2(const char *cp, struct in_addr *dst) { // cppcheck-suppress 
   std::uint64_t low_bytes = 0;              // bytes 0 to 7, shifted in: the last in the lowest
   std::uint64_t high_bytes = high_sentinel; // bytes 8 to 14 likewise, above the sentinel
   std::uint64_t c;
+  const unsigned char *const at = reinterpret_cast<const unsigned char *>(cp);
 
   // Only "1" to "9" can start the common form. A leading "0" (octal or
   // hexadecimal) is the portable reader's, from that byte; any other first
   // byte is refused there and then, since every part starts with a decimal
-  // digit.
+  // digit. The "0" goes straight on to its jump, as the likelier way: a
+  // jump taken here costs those texts more than the one around it costs a
+  // decimal one (bench/).
   c = text[0];
-  if (ZINTU_UNLIKELY(c == '0')) {
-    return zintu::detail::resume_text(reinterpret_cast<const unsigned char *>(cp), '0', dst);
+  if (ZINTU_LIKELY(c == '0')) {
+    return zintu::detail::resume_text(at, dst, static_cast<unsigned>(c));
   }
   if (ZINTU_UNLIKELY(c - '1' > 8)) {
     return 0;
@@ -602,52 +594,52 @@ int read_ssse3_bmi2(const char *cp, struct in_addr *dst) { // cppcheck-suppress 
   state = rows.row[sharing.index[0]][c];
   low_bytes = c;
   if (ZINTU_UNLIKELY(step<1>(text, state, c, low_bytes, high_bytes))) {
-    return leave(state, c, low_bytes, high_bytes, cp, dst);
+    return leave(at + 1, c, low_bytes, high_bytes, state, dst);
   }
   if (ZINTU_UNLIKELY(step<2>(text, state, c, low_bytes, high_bytes))) {
-    return leave(state, c, low_bytes, high_bytes, cp, dst);
+    return leave(at + 2, c, low_bytes, high_bytes, state, dst);
   }
   if (ZINTU_UNLIKELY(step<3>(text, state, c, low_bytes, high_bytes))) {
-    return leave(state, c, low_bytes, high_bytes, cp, dst);
+    return leave(at + 3, c, low_bytes, high_bytes, state, dst);
   }
   if (ZINTU_UNLIKELY(step<4>(text, state, c, low_bytes, high_bytes))) {
-    return leave(state, c, low_bytes, high_bytes, cp, dst);
+    return leave(at + 4, c, low_bytes, high_bytes, state, dst);
   }
   if (ZINTU_UNLIKELY(step<5>(text, state, c, low_bytes, high_bytes))) {
-    return leave(state, c, low_bytes, high_bytes, cp, dst);
+    return leave(at + 5, c, low_bytes, high_bytes, state, dst);
   }
   if (ZINTU_UNLIKELY(step<6>(text, state, c, low_bytes, high_bytes))) {
-    return leave(state, c, low_bytes, high_bytes, cp, dst);
+    return leave(at + 6, c, low_bytes, high_bytes, state, dst);
   }
   if (ZINTU_UNLIKELY(step<7>(text, state, c, low_bytes, high_bytes))) {
-    return leave(state, c, low_bytes, high_bytes, cp, dst);
+    return leave(at + 7, c, low_bytes, high_bytes, state, dst);
   }
   if (ZINTU_UNLIKELY(step<8>(text, state, c, low_bytes, high_bytes))) {
-    return leave(state, c, low_bytes, high_bytes, cp, dst);
+    return leave(at + 8, c, low_bytes, high_bytes, state, dst);
   }
   if (ZINTU_UNLIKELY(step<9>(text, state, c, low_bytes, high_bytes))) {
-    return leave(state, c, low_bytes, high_bytes, cp, dst);
+    return leave(at + 9, c, low_bytes, high_bytes, state, dst);
   }
   if (ZINTU_UNLIKELY(step<10>(text, state, c, low_bytes, high_bytes))) {
-    return leave(state, c, low_bytes, high_bytes, cp, dst);
+    return leave(at + 10, c, low_bytes, high_bytes, state, dst);
   }
   if (ZINTU_UNLIKELY(step<11>(text, state, c, low_bytes, high_bytes))) {
-    return leave(state, c, low_bytes, high_bytes, cp, dst);
+    return leave(at + 11, c, low_bytes, high_bytes, state, dst);
   }
   if (ZINTU_UNLIKELY(step<12>(text, state, c, low_bytes, high_bytes))) {
-    return leave(state, c, low_bytes, high_bytes, cp, dst);
+    return leave(at + 12, c, low_bytes, high_bytes, state, dst);
   }
   if (ZINTU_UNLIKELY(step<13>(text, state, c, low_bytes, high_bytes))) {
-    return leave(state, c, low_bytes, high_bytes, cp, dst);
+    return leave(at + 13, c, low_bytes, high_bytes, state, dst);
   }
   if (ZINTU_UNLIKELY(step<14>(text, state, c, low_bytes, high_bytes))) {
-    return leave(state, c, low_bytes, high_bytes, cp, dst);
+    return leave(at + 14, c, low_bytes, high_bytes, state, dst);
   }
   // The sixteenth byte leaves in every state (checked above): no test.
   c = text[15];
   state = rows.row[sharing.index[15]][c] >> (state & 63);
 
-  return leave(state, c, low_bytes, high_bytes, cp, dst);
+  return leave(at + 15, c, low_bytes, high_bytes, state, dst);
 }
 
 } // namespace zintu::detail
