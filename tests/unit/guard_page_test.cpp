@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The zintu authors
 // SPDX-License-Identifier: MIT
 // The reader stops at the byte that ends or breaks the address: with the
-// next byte unreadable, any look further faults.
+// next byte unreadable, any look further faults. Nor does it look back:
+// laid right after an unreadable page, the same texts fault on any read
+// before their first byte.
 #include <gtest/gtest.h>
 #include <zintu/net.h>
 
@@ -16,7 +18,7 @@ struct Laid {
   int result;
 };
 
-TEST(GuardPage, NothingPastTheDecidingByteIsRead) {
+TEST(GuardPage, NothingBeforeTheTextOrPastTheDecidingByteIsRead) {
   const Laid cases[] = {
       // ended by NUL
       {std::string("1.2.3.4", 8), 1},
@@ -41,12 +43,15 @@ TEST(GuardPage, NothingPastTheDecidingByteIsRead) {
       {"4294967296", 0},
       {"0x100000000", 0},
       {"040000000000", 0},
+      // handed on at the sixteenth byte, a fourth part past 255
+      {std::string("255.255.255.2551", 17), 0},
   };
   zintu::test::GuardPage guard;
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.bytes));
     struct in_addr a;
     EXPECT_EQ(zintu_net_aton(guard.place(c.bytes), &a), c.result);
+    EXPECT_EQ(zintu_net_aton(guard.place_at_start(c.bytes), &a), c.result);
   }
 }
 
