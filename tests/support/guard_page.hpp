@@ -34,22 +34,20 @@ public:
 
   // Copies the first n bytes of `bytes` to end at the guard; returns where
   // they start.
-  const char *place(const char *bytes, std::size_t n) { return copy(bytes, fits(n), page_ - n); }
+  const char *place(const char *bytes, std::size_t n) { return copy(bytes, n, page_ - n); }
   const char *place(const std::string &bytes) { return place(bytes.data(), bytes.size()); }
 
   // The same, to start right after the guard before the page.
   const char *place_at_start(const std::string &bytes) {
-    return copy(bytes.data(), fits(bytes.size()), 0);
+    return copy(bytes.data(), bytes.size(), 0);
   }
 
 private:
-  std::size_t fits(std::size_t n) const {
+  // Copies n bytes to `offset` in the readable page.
+  const char *copy(const char *bytes, std::size_t n, std::size_t offset) {
     if (n > page_) {
       throw std::length_error("text longer than a page");
     }
-    return n;
-  }
-  const char *copy(const char *bytes, std::size_t n, std::size_t offset) {
     char *start = base_ + page_ + offset;
     std::memcpy(start, bytes, n);
     return start;
