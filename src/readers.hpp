@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The readers inside the library, none of them exported: the portable one,
 // the way into it part-way through a text, and the SSSE3 + BMI2 one. Which
-// one zintu_net_aton is, is settled in zninetaton.cpp.
+// one zintu_net_aton is, is settled in reader_table.cpp.
 #ifndef ZINTU_SRC_READERS_HPP
 #define ZINTU_SRC_READERS_HPP
 

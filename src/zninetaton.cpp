@@ -207,27 +207,12 @@ ZINTU_ALWAYS_INLINE int read_first(const unsigned char *p, struct in_addr *dst, 
   return read_from(p, c, 0, 0, 0, Entry::part, dst);
 }
 
-// Where the library dispatches, both readers take a text from its first byte
-// through one out-of-line copy of the reader, so that copy is the one every
-// test runs.
-#if defined(ZINTU_DISPATCH)
-#define ZINTU_FROM_FIRST_BYTE zintu::detail::resume_text
-#else
-#define ZINTU_FROM_FIRST_BYTE read_first
-#endif
-
-ZINTU_ALWAYS_INLINE int read_text(const char *cp, struct in_addr *dst) {
-  require_text(cp);
-  const unsigned char *p = reinterpret_cast<const unsigned char *>(cp);
-  return ZINTU_FROM_FIRST_BYTE(p, dst, *p);
-}
-
 } // namespace
 
-#if defined(ZINTU_DISPATCH)
 namespace zintu::detail {
 
 template <Entry entry>
+// cppcheck-suppress unusedFunction ; the SSSE3 + BMI2 reader hands texts over through each
 int resume(const unsigned char *p, unsigned c, std::uint32_t completed, unsigned count,
            std::uint64_t value, struct in_addr *dst) {
   return read_from(p, c, completed, count, value, entry, dst);
@@ -243,42 +228,12 @@ int resume_text(const unsigned char *p, struct in_addr *dst, unsigned c) {
   return read_first(p, dst, c);
 }
 
+// Every reader takes a text from its first byte through one out-of-line copy
+// of the reader, resume_text, so that copy is the one every test runs.
 int read_portable(const char *cp, struct in_addr *dst) {
-  return read_text(cp, dst);
+  require_text(cp);
+  const unsigned char *p = reinterpret_cast<const unsigned char *>(cp);
+  return resume_text(p, dst, *p);
 }
 
 } // namespace zintu::detail
-
-#if defined(__clang__)
-#define ZINTU_NO_INSTRUMENT                                                                        \
-  __attribute__((no_sanitize("address", "thread", "undefined", "coverage")))
-#elif __has_attribute(no_sanitize_coverage)
-#define ZINTU_NO_INSTRUMENT                                                                        \
-  __attribute__((no_sanitize("address", "thread", "undefined"), no_sanitize_coverage))
-#else // gcc before 12
-#define ZINTU_NO_INSTRUMENT __attribute__((no_sanitize("address", "thread", "undefined")))
-#endif
-
-// zintu_net_aton is whichever reader suits the processor, chosen once, when
-// the library is loaded. The resolver runs while the dynamic linker is
-// still relocating, before any sanitizer runtime is ready, so it is left
-// uninstrumented; __builtin_cpu_init first, as the ifunc may be resolved
-// before the constructor that would fill in the processor's features.
-extern "C" ZINTU_NO_INSTRUMENT zintu::detail::Reader zintu_choose_reader() {
-  __builtin_cpu_init();
-  // Picked from a table, not by a branch, so every line here runs on any
-  // processor, and the coverage build can count them all.
-  static constexpr zintu::detail::Reader readers[2] = {zintu::detail::read_portable,
-                                                       zintu::detail::read_ssse3_bmi2};
-  const auto ssse3 = static_cast<unsigned>(static_cast<int>(__builtin_cpu_supports("ssse3")) != 0);
-  const auto bmi2 = static_cast<unsigned>(static_cast<int>(__builtin_cpu_supports("bmi2")) != 0);
-  return readers[ssse3 & bmi2];
-}
-
-extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst)
-    __attribute__((ifunc("zintu_choose_reader")));
-#else
-extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
-  return read_text(cp, dst);
-}
-#endif

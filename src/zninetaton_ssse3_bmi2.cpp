@@ -566,7 +566,7 @@ namespace zintu::detail {
 // top of this file); split into functions they would be the same code.
 // NOLINTNEXTLINE(readability-function-cognitive-complexity)
 int read_ssse3_bmi2(const char *cp, struct in_addr *dst) { // cppcheck-suppress unusedFunction
-  // (the resolver in zninetaton.cpp returns it)
+  // (the resolver in reader_table.cpp returns it)
   // The portable reader reports a null text, in the same words.
   if (ZINTU_UNLIKELY(cp == nullptr)) {
     return read_portable(cp, dst);

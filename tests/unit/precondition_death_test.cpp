@@ -13,15 +13,16 @@
 
 namespace {
 
-// The report's line: `before`, the line number (above 0), then `after`.
+// The report's line: `before`, the line of the check in the source, then
+// `after`.
 struct ReportLine {
   std::string before;
   std::string after;
 };
 
-// Each report must hold the file, a line number above 0, the routine and the
-// expression, each in its own place. GoogleTest's regular expressions on
-// Windows have no alternation or groups, so the report is matched here.
+// Each report must hold the file, the check's line (the build finds it in
+// the source), the routine and the expression, each in its own place. GoogleTest's regular
+// expressions on Windows have no alternation or groups, so the report is matched here.
 ReportLine expected_report() {
   const std::string file = "src/zninetaton.cpp";
   const std::string expression = "cp != ((void *)0)";
@@ -51,9 +52,7 @@ bool is_report_line(std::string line, const ReportLine &want) {
       line.compare(line.size() - want.after.size(), want.after.size(), want.after) != 0) {
     return false;
   }
-  const std::string number = line.substr(want.before.size(), line.size() - fixed);
-  return number[0] >= '1' && number[0] <= '9' &&
-         number.find_first_not_of("0123456789") == std::string::npos;
+  return line.substr(want.before.size(), line.size() - fixed) == std::to_string(ZINTU_REQUIRE_LINE);
 }
 
 class HoldsTheReport : public testing::MatcherInterface<const std::string &> {
@@ -63,7 +62,8 @@ public:
     if (want.before.empty()) {
       return report.find("zintu_net_aton") != std::string::npos &&
              report.find("cp != ((void *)0)") != std::string::npos &&
-             report.find("src/zninetaton.cpp") != std::string::npos;
+             report.find("src/zninetaton.cpp") != std::string::npos &&
+             report.find(std::to_string(ZINTU_REQUIRE_LINE)) != std::string::npos;
     }
     std::istringstream lines(report);
     for (std::string line; std::getline(lines, line);) {
@@ -75,7 +75,7 @@ public:
   }
   void DescribeTo(std::ostream *os) const override {
     const ReportLine want = expected_report();
-    *os << "has the line \"" << want.before << "LINE" << want.after << "\"";
+    *os << "has the line \"" << want.before << ZINTU_REQUIRE_LINE << want.after << "\"";
   }
 };
 
