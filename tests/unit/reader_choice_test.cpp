@@ -95,14 +95,23 @@ std::vector<std::string> functions_at(const char *path, std::uintptr_t offset) {
 }
 
 TEST(ReaderChoice, TheLibraryAsLoadedRunsTheReaderChosenForThisProcessor) {
-  // Looked up in the library itself: the program may hold a stub of its own
-  // under the same name.
-  void *library = dlopen("libzintu.so.1", RTLD_NOW | RTLD_NOLOAD);
-  ASSERT_NE(library, nullptr) << "libzintu.so.1 is not loaded";
-  void *resolved = dlsym(library, "zintu_net_aton");
-  ASSERT_NE(resolved, nullptr);
+  // The address this program calls, as the dynamic linker filled it in when
+  // the program was loaded, before any constructor ran: the library must
+  // choose right that early too. Built as a position-independent program
+  // it is the chosen reader itself; otherwise a stub of the program's own,
+  // and then the library is asked by name.
+  void *resolved = reinterpret_cast<void *>(&zintu_net_aton);
   Dl_info where;
   ASSERT_NE(dladdr(resolved, &where), 0);
+  void *library = dlopen("libzintu.so.1", RTLD_NOW | RTLD_NOLOAD);
+  ASSERT_NE(library, nullptr) << "libzintu.so.1 is not loaded";
+  Dl_info library_where;
+  ASSERT_NE(dladdr(dlsym(library, "zintu_net_aton"), &library_where), 0);
+  if (where.dli_fbase != library_where.dli_fbase) {
+    where = library_where;
+    resolved = dlsym(library, "zintu_net_aton");
+  }
+  dlclose(library);
   const auto offset = reinterpret_cast<std::uintptr_t>(resolved) -
                       reinterpret_cast<std::uintptr_t>(where.dli_fbase);
   const std::string wanted = std::string("read_") + reader_info[choose(this_processor())].name;
@@ -116,7 +125,6 @@ TEST(ReaderChoice, TheLibraryAsLoadedRunsTheReaderChosenForThisProcessor) {
     seen += name + " ";
   }
   EXPECT_TRUE(found) << "zintu_net_aton runs " << seen << "where " << wanted << " was chosen";
-  dlclose(library);
 }
 
 #endif
