@@ -133,7 +133,7 @@ bool workloads_hold() {
   for (const WorkloadEntry &entry : zintu::bench::workloads) {
     for (const char *t : entry.texts().texts()) {
       if (zintu_net_aton(t, nullptr) != entry.verdict ||
-          zintu_portable_net_aton(t, nullptr) != entry.verdict ||
+          zintu::bench::portable_read(t, nullptr) != entry.verdict ||
           (entry.for_inet_pton && (zintu::bench::InetPton::read(t) != 0) != (entry.verdict != 0))) {
         std::fprintf(stderr, "bench_net_aton: %s workload: unexpected verdict on \"%s\"\n",
                      entry.name, t);

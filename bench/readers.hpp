@@ -13,12 +13,14 @@
 #include "byte_scan_floor.hpp"
 #include "workloads.hpp"
 
-// The portable reader alone, from a second shared library built for the
-// benchmarks with its one routine renamed (bench/CMakeLists.txt), so it is
-// called the way the library is.
-extern "C" int zintu_portable_net_aton(const char *cp, struct in_addr *dst);
+#include "reader_table.hpp"
 
 namespace zintu::bench {
+
+// The portable reader alone, the first of the library's table, from the
+// internal library: the same code the library runs where it does not
+// dispatch.
+inline const zintu::detail::Reader portable_read = zintu::detail::readers[0].read;
 
 // Each reader is a type, so the timing loop calls it directly, as a user
 // would: `name` is its name in the results, `entry` the function valgrind
@@ -36,10 +38,10 @@ struct Zintu {
 
 struct ZintuPortable {
   static constexpr const char *name = "zintu_portable";
-  static constexpr const char *entry = "zintu_portable_net_aton";
+  static constexpr const char *entry = "zintu::detail::read_portable";
   static unsigned read(const char *text) {
     struct in_addr a;
-    return zintu_portable_net_aton(text, &a) != 0 ? a.s_addr | 1u : 0u;
+    return portable_read(text, &a) != 0 ? a.s_addr | 1u : 0u;
   }
 };
 

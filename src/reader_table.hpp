@@ -1,13 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The zintu authors
 // SPDX-License-Identifier: MIT
-// The readers zintu has, and the choice among them. The list is one macro so
-// that the names, what each needs of the processor and the entry points
-// (reader_table.cpp) come from the same lines; the choice is a pure function
-// of the processor's features, so the tests can ask it for any processor.
+// The readers this build has, in one table, and the choice among them: a
+// pure function of the processor's features, so the tests can ask it for
+// any processor. The library's zintu_net_aton is the reader it chooses; the
+// tests, benchmarks and fuzzers reach every entry through the internal
+// library.
 #ifndef ZINTU_SRC_READER_TABLE_HPP
 #define ZINTU_SRC_READER_TABLE_HPP
 
 #include <cstddef>
+
+#include "compiler.hpp"
+#include "readers.hpp"
 
 namespace zintu::detail {
 
@@ -16,32 +20,23 @@ using Features = unsigned;
 inline constexpr Features ssse3 = 1u << 0;
 inline constexpr Features bmi2 = 1u << 1;
 
-// X(NAME, NEEDS): the readers, least preferred first. The portable reader
-// needs nothing, so some reader always runs. Its entry point is read_NAME.
-#define ZINTU_READERS(X)                                                                           \
-  X(portable, 0)                                                                                   \
-  X(ssse3_bmi2, ssse3 | bmi2)
-
-struct ReaderInfo {
-  const char *name;
-  Features needs;
+struct ReaderEntry {
+  const char *name; // "portable", "ssse3_bmi2": the entry point is read_NAME
+  Features needs;   // it runs where the processor has all of these
+  Reader read;
 };
 
-#define ZINTU_READER_INFO(name, needs) ReaderInfo{#name, needs},
-inline constexpr ReaderInfo reader_info[] = {ZINTU_READERS(ZINTU_READER_INFO)};
-#undef ZINTU_READER_INFO
-inline constexpr std::size_t reader_count = sizeof reader_info / sizeof reader_info[0];
+// Least preferred first. The first is the portable reader, which needs
+// nothing, so some reader always runs.
+ZINTU_INTERNAL extern const ReaderEntry readers[];
+ZINTU_INTERNAL extern const std::size_t reader_count;
 
-// The index of the most preferred reader whose needs `have` covers. Counted
-// without a branch on the features, so each line runs on any processor.
-constexpr std::size_t choose(Features have) {
-  std::size_t best = 0;
-  for (std::size_t i = 0; i < reader_count; ++i) {
-    const auto runs = static_cast<std::size_t>((reader_info[i].needs & ~have) == 0);
-    best = runs * i + (1 - runs) * best;
-  }
-  return best;
-}
+// The index of the most preferred reader whose needs `have` covers.
+ZINTU_INTERNAL std::size_t choose(Features have);
+
+// The features of the processor this runs on, as the readers need them.
+// Safe to call from an ifunc resolver.
+ZINTU_INTERNAL Features processor_features();
 
 } // namespace zintu::detail
 

@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <string>
 
+struct in_addr;
+
 namespace zintu::test {
 
 struct ReferenceVerdict {
@@ -23,11 +25,11 @@ struct ReferenceVerdict {
 // `text` is NUL-terminated; it may be read to its end.
 ReferenceVerdict reference_read(const unsigned char *text);
 
-// Runs the library on `laid`, a copy of the text that may end right after
-// the byte `want.last`, and returns what it got wrong (empty when it agrees):
-// the result, the stored bytes, and that a refused text leaves the
-// destination alone.
-std::string disagreement(const char *laid, const ReferenceVerdict &want);
+// Runs `read` (the library or one of its readers) on `laid`, a copy of the text that may end right
+// after the byte `want.last`, and returns what it got wrong (empty when it agrees): the result, the
+// stored bytes, and that a refused text leaves the destination alone.
+std::string disagreement(int (*read)(const char *, struct in_addr *), const char *laid,
+                         const ReferenceVerdict &want);
 
 } // namespace zintu::test
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cases.hpp"
+#include "every_reader.hpp"
 
 extern "C" {
 void *__libc_malloc(std::size_t);
@@ -57,7 +58,10 @@ void free(void *p) {
 
 namespace {
 
-TEST(Allocation, ReaderAllocatesNothing) {
+class Allocation : public zintu::test::EveryReader {};
+ZINTU_OVER_EVERY_READER(Allocation);
+
+TEST_P(Allocation, ReaderAllocatesNothing) {
   // The texts and their pointers exist before counting starts.
   std::vector<const char *> texts;
   for (const auto &c : zintu::test::accepted_cases()) {
@@ -71,7 +75,7 @@ TEST(Allocation, ReaderAllocatesNothing) {
   struct in_addr a;
   for (int round = 0; round < 100; ++round) {
     for (const char *t : texts) {
-      accepted += zintu_net_aton(t, &a);
+      accepted += read(t, &a);
     }
   }
   const long during = allocations.load() - before;

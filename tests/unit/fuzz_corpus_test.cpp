@@ -8,12 +8,16 @@
 #include <iterator>
 #include <string>
 
+#include "every_reader.hpp"
 #include "guard_page.hpp"
 #include "reference_reader.hpp"
 
 namespace {
 
-TEST(FuzzCorpus, EverySeedAgreesWithTheReference) {
+class FuzzCorpus : public zintu::test::EveryReader {};
+ZINTU_OVER_EVERY_READER(FuzzCorpus);
+
+TEST_P(FuzzCorpus, EverySeedAgreesWithTheReference) {
   zintu::test::GuardPage guard;
   int seeds = 0;
   for (const auto &entry : std::filesystem::directory_iterator(ZINTU_FUZZ_CORPUS_DIR)) {
@@ -23,7 +27,7 @@ TEST(FuzzCorpus, EverySeedAgreesWithTheReference) {
     const auto want =
         zintu::test::reference_read(reinterpret_cast<const unsigned char *>(text.c_str()));
     const char *laid = guard.place(text.c_str(), want.last + 1);
-    EXPECT_EQ(zintu::test::disagreement(laid, want), "") << entry.path();
+    EXPECT_EQ(zintu::test::disagreement(read, laid, want), "") << entry.path();
     ++seeds;
   }
   EXPECT_GT(seeds, 0);

@@ -9,16 +9,20 @@
 
 #include <string>
 
+#include "every_reader.hpp"
 #include "guard_page.hpp"
 
 namespace {
+
+class GuardPage : public zintu::test::EveryReader {};
+ZINTU_OVER_EVERY_READER(GuardPage);
 
 struct Laid {
   std::string bytes; // the text up to and including the last byte the reader may read
   int result;
 };
 
-TEST(GuardPage, NothingBeforeTheTextOrPastTheDecidingByteIsRead) {
+TEST_P(GuardPage, NothingBeforeTheTextOrPastTheDecidingByteIsRead) {
   const Laid cases[] = {
       // ended by NUL
       {std::string("1.2.3.4", 8), 1},
@@ -50,8 +54,8 @@ TEST(GuardPage, NothingBeforeTheTextOrPastTheDecidingByteIsRead) {
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.bytes));
     struct in_addr a;
-    EXPECT_EQ(zintu_net_aton(guard.place(c.bytes), &a), c.result);
-    EXPECT_EQ(zintu_net_aton(guard.place_at_start(c.bytes), &a), c.result);
+    EXPECT_EQ(read(guard.place(c.bytes), &a), c.result);
+    EXPECT_EQ(read(guard.place_at_start(c.bytes), &a), c.result);
   }
 }
 

@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "every_reader.hpp"
+
 #if defined(_WIN32)
 
 #include <vector>
@@ -25,9 +27,13 @@ namespace {
 
 // Windows has no localedef, so its own code pages stand in: code page 1252
 // (Western European) is on every Windows and classes bytes above 0x7f too.
-class CodePage1252 : public testing::Test {
+class CodePage1252 : public zintu::test::EveryReader {
 protected:
   void SetUp() override {
+    EveryReader::SetUp();
+    if (IsSkipped()) {
+      return;
+    }
     previous_ = std::setlocale(LC_CTYPE, nullptr);
     if (std::setlocale(LC_CTYPE, ".1252") == nullptr &&
         std::setlocale(LC_CTYPE, "English_United States.1252") == nullptr) {
@@ -44,8 +50,9 @@ protected:
   std::string previous_;
   bool restore_ = false;
 };
+ZINTU_OVER_EVERY_READER(CodePage1252);
 
-TEST_F(CodePage1252, HighWhiteSpaceNeverEndsAnAddress) {
+TEST_P(CodePage1252, HighWhiteSpaceNeverEndsAnAddress) {
   std::vector<int> high_space;
   for (int c = 0x80; c <= 0xff; ++c) {
     if (std::isspace(c)) {
@@ -58,11 +65,11 @@ TEST_F(CodePage1252, HighWhiteSpaceNeverEndsAnAddress) {
   struct in_addr a;
   for (int c : high_space) {
     const std::string byte(1, static_cast<char>(c));
-    EXPECT_EQ(zintu_net_aton(("1.2.3.4" + byte).c_str(), &a), 0) << "byte " << c;
-    EXPECT_EQ(zintu_net_aton(("127.1" + byte + "rest").c_str(), &a), 0) << "byte " << c;
+    EXPECT_EQ(read(("1.2.3.4" + byte).c_str(), &a), 0) << "byte " << c;
+    EXPECT_EQ(read(("127.1" + byte + "rest").c_str(), &a), 0) << "byte " << c;
   }
-  EXPECT_EQ(zintu_net_aton("1.2.3.4\t", &a), 1);
-  EXPECT_EQ(zintu_net_aton("127.1 rest", &a), 1);
+  EXPECT_EQ(read("1.2.3.4\t", &a), 1);
+  EXPECT_EQ(read("127.1 rest", &a), 1);
   std::printf("white space of 0x80 and above in code page 1252: %zu bytes, first 0x%02x\n",
               high_space.size(), static_cast<unsigned>(high_space.front()));
 }
@@ -116,7 +123,7 @@ const std::string wide_white_space =
 
 // A locale built at test time from an LC_CTYPE source, in use by the thread
 // for the test.
-class MadeLocale : public testing::Test {
+class MadeLocale : public zintu::test::EveryReader {
 protected:
   void make(const std::string &ctype) {
     char dir_template[] = "/tmp/zintu-locale-XXXXXX";
@@ -167,8 +174,14 @@ protected:
 
 class WideWhiteSpaceLocale : public MadeLocale {
 protected:
-  void SetUp() override { make(wide_white_space); }
+  void SetUp() override {
+    EveryReader::SetUp();
+    if (!IsSkipped()) {
+      make(wide_white_space);
+    }
+  }
 };
+ZINTU_OVER_EVERY_READER(WideWhiteSpaceLocale);
 
 // POSIX keeps digits and letters out of the white space, and localedef says
 // so, but with -c it writes the locale all the same and glibc loads it.
@@ -180,27 +193,33 @@ const std::string digits_as_white_space = ctype_source(
 
 class DigitsAsWhiteSpaceLocale : public MadeLocale {
 protected:
-  void SetUp() override { make(digits_as_white_space); }
+  void SetUp() override {
+    EveryReader::SetUp();
+    if (!IsSkipped()) {
+      make(digits_as_white_space);
+    }
+  }
 };
+ZINTU_OVER_EVERY_READER(DigitsAsWhiteSpaceLocale);
 
-TEST_F(WideWhiteSpaceLocale, HighBytesNeverEndAnAddress) {
+TEST_P(WideWhiteSpaceLocale, HighBytesNeverEndAnAddress) {
   // The fixture must really have made these bytes white space.
   ASSERT_TRUE(std::isspace(0x80));
   ASSERT_TRUE(std::isspace(0x85));
   ASSERT_TRUE(std::isspace(0xa0));
   struct in_addr a;
-  EXPECT_EQ(zintu_net_aton("1.2.3.4\x85", &a), 0);
-  EXPECT_EQ(zintu_net_aton("1.2.3.4\xa0", &a), 0);
-  EXPECT_EQ(zintu_net_aton("127.1\xa0rest", &a), 0);
-  EXPECT_EQ(zintu_net_aton("1.2.3.4\t", &a), 1);
-  EXPECT_EQ(zintu_net_aton("127.1\trest", &a), 1);
+  EXPECT_EQ(read("1.2.3.4\x85", &a), 0);
+  EXPECT_EQ(read("1.2.3.4\xa0", &a), 0);
+  EXPECT_EQ(read("127.1\xa0rest", &a), 0);
+  EXPECT_EQ(read("1.2.3.4\t", &a), 1);
+  EXPECT_EQ(read("127.1\trest", &a), 1);
 }
 
 // Texts ended by a byte the locale calls white space, with the verdict the
 // locale's classing must not change for 0x80: 0x7f is below it, so it ends
 // an address as a space would; 0x80 is not, so it never does. After every
 // kind of part, so each way a part can end meets both bytes.
-TEST_F(WideWhiteSpaceLocale, WhiteSpaceBelow0x80EndsAnAddressAnd0x80DoesNot) {
+TEST_P(WideWhiteSpaceLocale, WhiteSpaceBelow0x80EndsAnAddressAnd0x80DoesNot) {
   ASSERT_TRUE(std::isspace(0x7f));
   ASSERT_TRUE(std::isspace(0x80));
   struct Case {
@@ -244,11 +263,11 @@ TEST_F(WideWhiteSpaceLocale, WhiteSpaceBelow0x80EndsAnAddressAnd0x80DoesNot) {
   };
   for (const Case &c : cases) {
     struct in_addr a;
-    EXPECT_EQ(zintu_net_aton(c.text, &a), c.verdict) << testing::PrintToString(std::string(c.text));
+    EXPECT_EQ(read(c.text, &a), c.verdict) << testing::PrintToString(std::string(c.text));
   }
 }
 
-TEST_F(DigitsAsWhiteSpaceLocale, DigitsOfThePartAreNeverItsEnd) {
+TEST_P(DigitsAsWhiteSpaceLocale, DigitsOfThePartAreNeverItsEnd) {
   ASSERT_TRUE(std::isspace('8'));
   ASSERT_TRUE(std::isspace(':'));
   ASSERT_TRUE(std::isspace('a'));
@@ -277,22 +296,22 @@ TEST_F(DigitsAsWhiteSpaceLocale, DigitsOfThePartAreNeverItsEnd) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.text);
     unsigned char out[4] = {0xee, 0xee, 0xee, 0xee};
-    ASSERT_EQ(zintu_net_aton(c.text, reinterpret_cast<struct in_addr *>(out)), c.verdict);
+    ASSERT_EQ(read(c.text, reinterpret_cast<struct in_addr *>(out)), c.verdict);
     if (c.verdict == 1) {
       EXPECT_EQ(0, std::memcmp(out, c.bytes, 4));
     }
   }
 }
 
-TEST_F(WideWhiteSpaceLocale, LowBytesFollowTheLocale) {
+TEST_P(WideWhiteSpaceLocale, LowBytesFollowTheLocale) {
   ASSERT_TRUE(std::isspace(0x1f));
   ASSERT_TRUE(std::isspace(0x7f));
   struct in_addr a;
-  EXPECT_EQ(zintu_net_aton("1.2.3.4\x1f", &a), 1);
-  EXPECT_EQ(zintu_net_aton("1.2.3.4\x7f", &a), 1);
+  EXPECT_EQ(read("1.2.3.4\x1f", &a), 1);
+  EXPECT_EQ(read("1.2.3.4\x7f", &a), 1);
   uselocale(LC_GLOBAL_LOCALE);
-  EXPECT_EQ(zintu_net_aton("1.2.3.4\x1f", &a), 0);
-  EXPECT_EQ(zintu_net_aton("1.2.3.4\x7f", &a), 0);
+  EXPECT_EQ(read("1.2.3.4\x1f", &a), 0);
+  EXPECT_EQ(read("1.2.3.4\x7f", &a), 0);
 }
 
 } // namespace

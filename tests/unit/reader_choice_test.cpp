@@ -11,6 +11,7 @@
 #include <string>
 
 #include "reader_table.hpp"
+#include "readers_under_test.hpp"
 
 #if defined(ZINTU_TEST_DISPATCHED)
 #include <dlfcn.h>
@@ -26,43 +27,44 @@ namespace {
 using zintu::detail::bmi2;
 using zintu::detail::choose;
 using zintu::detail::Features;
-using zintu::detail::reader_info;
+using zintu::detail::reader_count;
+using zintu::detail::readers;
 using zintu::detail::ssse3;
 
-struct ChoiceCase {
-  Features have;
-  const char *reader;
-};
+bool has_reader(const std::string &name) {
+  for (std::size_t i = 0; i < reader_count; ++i) {
+    if (name == readers[i].name) {
+      return true;
+    }
+  }
+  return false;
+}
 
-// The vector reader needs both features; with one alone, or a processor
-// with more than the table knows of, the choice must still be one that runs.
-const ChoiceCase choice_cases[] = {
-    {0, "portable"},     {ssse3, "portable"},  {bmi2, "portable"},  {ssse3 | bmi2, "ssse3_bmi2"},
-    {~0u, "ssse3_bmi2"}, {~ssse3, "portable"}, {~bmi2, "portable"},
-};
-
+// The choice is the most preferred reader that can run: none later in the
+// table runs with the same features, and it never needs what is missing.
 TEST(ReaderChoice, EachFeatureSetGetsTheBestReaderItCanRun) {
-  for (const ChoiceCase &c : choice_cases) {
-    const auto &chosen = reader_info[choose(c.have)];
-    EXPECT_STREQ(chosen.name, c.reader) << "features " << c.have;
-    EXPECT_EQ(chosen.needs & ~c.have, 0u) << chosen.name << " cannot run with " << c.have;
+  const Features sets[] = {0, ssse3, bmi2, ssse3 | bmi2, ~0u, ~ssse3, ~bmi2};
+  for (const Features have : sets) {
+    const std::size_t chosen = choose(have);
+    ASSERT_LT(chosen, reader_count) << "features " << have;
+    EXPECT_EQ(readers[chosen].needs & ~have, 0u) << readers[chosen].name << " chosen for " << have;
+    for (std::size_t later = chosen + 1; later < reader_count; ++later) {
+      EXPECT_NE(readers[later].needs & ~have, 0u)
+          << readers[later].name << " runs with " << have << " but " << readers[chosen].name
+          << " was chosen";
+    }
+  }
+  EXPECT_STREQ(readers[choose(0)].name, "portable");
+  // The vector reader is built where the library dispatches, and it needs
+  // both features: one alone keeps the portable reader.
+  if (has_reader("ssse3_bmi2")) {
+    EXPECT_STREQ(readers[choose(ssse3 | bmi2)].name, "ssse3_bmi2");
+    EXPECT_STREQ(readers[choose(ssse3)].name, "portable");
+    EXPECT_STREQ(readers[choose(bmi2)].name, "portable");
   }
 }
 
 #if defined(ZINTU_TEST_DISPATCHED)
-
-// The features the readers need, as this processor reports them.
-Features this_processor() {
-  __builtin_cpu_init();
-  Features have = 0;
-  if (__builtin_cpu_supports("ssse3")) {
-    have |= ssse3;
-  }
-  if (__builtin_cpu_supports("bmi2")) {
-    have |= bmi2;
-  }
-  return have;
-}
 
 // The names of the functions at `offset` in the ELF file at `path`, from
 // its full symbol table (the build tree's library is not stripped).
@@ -114,7 +116,8 @@ TEST(ReaderChoice, TheLibraryAsLoadedRunsTheReaderChosenForThisProcessor) {
   dlclose(library);
   const auto offset = reinterpret_cast<std::uintptr_t>(resolved) -
                       reinterpret_cast<std::uintptr_t>(where.dli_fbase);
-  const std::string wanted = std::string("read_") + reader_info[choose(this_processor())].name;
+  const std::string wanted =
+      std::string("read_") + readers[choose(zintu::test::this_processor())].name;
   const std::vector<std::string> names = functions_at(where.dli_fname, offset);
   ASSERT_FALSE(names.empty()) << "no function at " << offset << " in " << where.dli_fname;
   bool found = false;

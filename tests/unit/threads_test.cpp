@@ -10,10 +10,14 @@
 #include <vector>
 
 #include "cases.hpp"
+#include "every_reader.hpp"
 
 namespace {
 
-TEST(Threads, ConcurrentCallsAgree) {
+class Threads : public zintu::test::EveryReader {};
+ZINTU_OVER_EVERY_READER(Threads);
+
+TEST_P(Threads, ConcurrentCallsAgree) {
   std::atomic<int> wrong{0};
   std::atomic<bool> go{false};
   std::vector<std::thread> threads;
@@ -25,12 +29,12 @@ TEST(Threads, ConcurrentCallsAgree) {
       for (int round = 0; round < 200; ++round) {
         for (const auto &c : zintu::test::accepted_cases()) {
           struct in_addr a;
-          if (zintu_net_aton(c.text.c_str(), &a) != 1 || std::memcmp(&a, c.bytes.data(), 4) != 0) {
+          if (read(c.text.c_str(), &a) != 1 || std::memcmp(&a, c.bytes.data(), 4) != 0) {
             ++wrong;
           }
         }
         for (const auto &text : zintu::test::refused_cases()) {
-          if (zintu_net_aton(text.c_str(), nullptr) != 0) {
+          if (read(text.c_str(), nullptr) != 0) {
             ++wrong;
           }
         }
