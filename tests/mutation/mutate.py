@@ -11,6 +11,7 @@ and every entry there must still match a survivor. Exits non-zero otherwise.
 
     tests/mutation/mutate.py [--build-dir DIR] [--cores 4,5] [--only TEXT]
                              [--full] [--list] [--verbose]
+    tests/mutation/mutate.py --check-keys [--clang-format PROGRAM]
 
 A mutant's key, the first four fields of its line in equivalent.txt, is
 
@@ -24,7 +25,8 @@ or "}" of the statement nor leave a preprocessor line, written with one
 fixed spacing; " [n]" follows, counting from 1 in the order of the file,
 when another mutant of that SCOPE has the same CONTEXT and CHANGE. No line
 number, column or line break goes in, so clang-format and edits elsewhere
-leave keys alone. A survivor is printed as its line to list.
+leave keys alone; --check-keys checks that, reformatting src/ with other
+column limits, and prints each survivor's key as the line to list.
 """
 
 import argparse
@@ -38,6 +40,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 from dataclasses import dataclass, field
@@ -849,6 +852,80 @@ def read_equivalent_list(path: Path):
     return entries
 
 
+# --------------------------------------------------------------------------
+# The keys under a reformat: every mutant of src/ keyed the same in the
+# sources as written and reformatted with other column limits, and every
+# entry of the reviewed list matching a mutant in each. Builds nothing.
+
+KEY_CHECK_COLUMNS = [80, 120]  # against .clang-format's own 100
+
+
+def clang_format_program(given):
+    for name in [given] if given else ["clang-format-14", "clang-format"]:
+        found = shutil.which(name)
+        if found:
+            return found
+    sys.exit(f"FAIL: {given or 'clang-format'} not found: the key check reformats src/ with it "
+             "(clang-format 14; Debian package clang-format)")
+
+
+def reformatted(program, sources, columns, work: Path):
+    """{relative path: text} of `sources` formatted by .clang-format with
+    another column limit, in a folder of their own under `work`."""
+    tree = work / f"columns-{columns}"
+    (tree / "src").mkdir(parents=True)
+    style = (SOURCE_DIR / ".clang-format").read_text()
+    style, n = re.subn(r"(?m)^ColumnLimit:.*$", f"ColumnLimit: {columns}", style)
+    if n != 1:
+        sys.exit("FAIL: .clang-format has no ColumnLimit line to change")
+    (tree / ".clang-format").write_text(style)
+    copies = []
+    for src in sources:
+        copies.append(tree / src.relative_to(SOURCE_DIR))
+        shutil.copyfile(src, copies[-1])
+    subprocess.run([program, "-i", "--style=file", *map(str, copies)], check=True, cwd=tree)
+    return {c.relative_to(tree): c.read_text() for c in copies}
+
+
+def check_keys(clang_format):
+    program = clang_format_program(clang_format)
+    listed = read_equivalent_list(EQUIVALENT_LIST)
+    sources = sorted((SOURCE_DIR / "src").glob("*.cpp"))
+    written = {src.relative_to(SOURCE_DIR): src.read_text() for src in sources}
+    forms = {"as written": written}
+    with tempfile.TemporaryDirectory() as work:
+        for columns in KEY_CHECK_COLUMNS:
+            forms[f"reformatted to {columns} columns"] = reformatted(
+                program, sources, columns, Path(work))
+    keys = {}
+    for form, texts in forms.items():
+        keys[form] = {m.key for rel, text in texts.items() for m in mutants_of(text, rel)}
+        moved = sum(len(set(text.split("\n")) - set(written[rel].split("\n")))
+                    for rel, text in texts.items())
+        print(f"-- {form}: {len(keys[form])} mutants, {moved} lines laid out anew")
+        if form != "as written" and moved == 0:
+            print(f"FAIL: clang-format left every line as it was ({form}): the check shows nothing")
+            return 1
+    failed = False
+    base = keys["as written"]
+    for form, found in keys.items():
+        for what, differ in (("only as written", base - found), ("only " + form, found - base)):
+            for k in sorted(differ)[:10]:
+                print(f"KEY {what} ({form}): {KEY_SEPARATOR.join(k)}")
+            if len(differ) > 10:
+                print(f"    and {len(differ) - 10} more")
+            failed = failed or bool(differ)
+        for k, (line, _) in listed.items():
+            if k not in found:
+                print(f"NO MUTANT {form} ({EQUIVALENT_LIST.name}:{line}): {KEY_SEPARATOR.join(k)}")
+                failed = True
+    if failed:
+        print("FAIL: a mutant's key changes with the layout, or a listed entry matches no mutant")
+        return 1
+    print(f"-- {len(base)} keys the same in every form; all {len(listed)} listed entries matched")
+    return 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--build-dir", type=Path, default=SOURCE_DIR / "build" / "mutation")
@@ -859,7 +936,14 @@ def main():
                         help="run the tests in full, not in quick mode")
     parser.add_argument("--list", action="store_true", help="list the mutants and stop")
     parser.add_argument("--verbose", action="store_true", help="say what killed each mutant")
+    parser.add_argument("--check-keys", action="store_true",
+                        help="build nothing: check that reformatting src/ changes no mutant's key "
+                             "and that every listed entry matches a mutant")
+    parser.add_argument("--clang-format", help="the clang-format to reformat with "
+                                               "(default: clang-format-14 or clang-format)")
     opts = parser.parse_args()
+    if opts.check_keys:
+        return check_keys(opts.clang_format)
     opts.build_dir = opts.build_dir.resolve()
 
     sources = sorted((SOURCE_DIR / "src").glob("*.cpp"))
