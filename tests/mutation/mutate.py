@@ -8,6 +8,8 @@ builds the library with each (one worker folder per core), and runs the
 test suite in quick mode against it. A mutant the tests pass is a survivor;
 each survivor must be in the reviewed list (equivalent.txt) with a reason,
 and every entry there must still match a survivor. Exits non-zero otherwise.
+Where the library dispatches, objdump-loads.sh reads each mutant's library
+first, so a fault in the SSSE3 + BMI2 reader's loads of the text is caught.
 
     tests/mutation/mutate.py [--build-dir DIR] [--cores 4,5] [--only TEXT]
                              [--full] [--list] [--verbose]
@@ -87,6 +89,13 @@ STAGES = [
     ("zintu_tests", "Exhaustive.*"),
     ("zintu_tests_portable", "Exhaustive.*"),
 ]
+# Where the library dispatches, a stage before all these reads the SSSE3 +
+# BMI2 reader's loads of the text in the library's disassembly (the ctest
+# check objdump-loads): a fault that only adds or moves a load, one past the
+# text that happens to land in readable memory say, shows there alone. It
+# costs less than any test program, so it runs first.
+OBJDUMP_LOADS = SOURCE_DIR / "tests" / "scripts" / "objdump-loads.sh"
+OBJDUMP_STAGE = (["bash", str(OBJDUMP_LOADS)], None, "objdump-loads")
 # Where the library dispatches, the quick tests once more on emulated
 # processors without SSSE3 and BMI2 and with one of them alone, where the library
 # picks its portable reader: a fault in that choice, or in that way in,
@@ -111,12 +120,15 @@ class Build:
     link_commands: list
     compile: dict  # source path -> [(directory, argument list, object path)], one a library
     programs: dict  # target name -> program path
+    dispatched: bool  # the library picks a reader by the processor (zintu_portable is built)
 
     def sees(self, stage, file: Path):
         """Whether a stage can tell a mutant of `file` from the library: the
         portable reader's programs load a library built without some
         sources, and the emulated processors never run others."""
         prefix, program, _ = stage
+        if program is None:  # the disassembly of the whole library
+            return True
         if program.name.endswith("_portable") and not any(
                 str(obj).startswith("CMakeFiles/zintu_portable.dir/")
                 for _, _, obj in self.compile[SOURCE_DIR / file]):
@@ -124,8 +136,11 @@ class Build:
         return not (prefix and str(file) in NEEDS_SSSE3_BMI2)
 
     def stages(self):
-        """[(command prefix, program, filter)]"""
-        stages = [([], self.programs[p], f) for p, f in STAGES if p in self.programs]
+        """[(command prefix, program, filter)]; OBJDUMP_STAGE has no program."""
+        stages = []
+        if self.dispatched and shutil.which("objdump"):
+            stages.append(OBJDUMP_STAGE)
+        stages += [([], self.programs[p], f) for p, f in STAGES if p in self.programs]
         for program in ("zintu_tests", "zintu_tests_portable"):
             if program in self.programs:
                 named = [f for p, f in STAGES if p == program]
@@ -174,8 +189,8 @@ def configure_and_build(build_dir: Path, jobs: int) -> Build:
                 compile_cmds.setdefault(src, []).append((Path(entry["directory"]), args, obj))
     programs = {t: build_dir / targets[t]["artifacts"][0]["path"]
                 for t in TEST_TARGETS if t in targets}
-    return Build(build_dir, libraries, link_dir,
-                 link_commands, compile_cmds, programs)
+    return Build(build_dir, libraries, link_dir, link_commands, compile_cmds, programs,
+                 "zintu_portable" in library_targets)
 
 
 def codemodel_targets(build_dir: Path) -> dict:
@@ -726,8 +741,10 @@ class Worker:
         shutil.copytree(SOURCE_DIR / "src", self.tree / "src")
         self.link_dir = self.dir / "link"
         self.link_dir.mkdir(parents=True)
+        self.libs = []  # the worker's own, in the order of LIBRARY_TARGETS
         for library in self.build.libraries:
             self.lib = self.link_dir / library.relative_to(self.build.link_dir)
+            self.libs.append(self.lib)
             self.lib.parent.mkdir(parents=True, exist_ok=True)
             # The library's other names (SONAME, development link) point at it.
             for other in library.parent.iterdir():
@@ -801,21 +818,27 @@ class Worker:
             if file is not None and not self.build.sees((prefix, program, gfilter), file):
                 times.append(0.0)
                 continue
+            if program is None:  # objdump-loads.sh WORKDIR LIBRARY
+                command = [*prefix, str(self.dir / "objdump-loads"), str(self.libs[0])]
+                name = gfilter
+            else:
+                command = [*prefix, str(program), "--gtest_fail_fast", "--gtest_brief=1",
+                           f"--gtest_filter={gfilter}"]
+                name = f"{program.name} {gfilter}"
             start = time.monotonic()
             limit = None if timeouts is None else timeouts[n]
-            p = subprocess.Popen([*prefix, str(program), "--gtest_fail_fast", "--gtest_brief=1",
-                                  f"--gtest_filter={gfilter}"],
-                                 cwd=self.dir, env=self.env(), stdout=subprocess.PIPE,
+            p = subprocess.Popen(command, cwd=self.dir, env=self.env(), stdout=subprocess.PIPE,
                                  stderr=subprocess.STDOUT, preexec_fn=self.preexec)
             try:
                 out, _ = p.communicate(timeout=limit)
             except subprocess.TimeoutExpired:
                 os.killpg(p.pid, signal.SIGKILL)
                 p.communicate()
-                return False, f"{program.name} {gfilter}: timed out", times
+                return False, f"{name}: timed out", times
             times.append(time.monotonic() - start)
             if p.returncode != 0:
-                return False, f"{program.name} {gfilter}: exit {p.returncode}", times
+                said = [l for l in out.decode(errors="replace").splitlines() if l.startswith("FAIL")]
+                return False, f"{name}: exit {p.returncode}{': ' + said[-1] if said else ''}", times
         return True, "", times
 
     def try_mutant(self, mutant: Mutant, original_text: str):
