@@ -8,9 +8,27 @@ builds the library with each (one worker folder per core), and runs the
 test suite in quick mode against it. A mutant the tests pass is a survivor;
 each survivor must be in the reviewed list (equivalent.txt) with a reason,
 and every entry there must still match a survivor. Exits non-zero otherwise.
+Where the library dispatches, objdump-loads.sh reads each mutant's library
+first, so a fault in the SSSE3 + BMI2 reader's loads of the text is caught.
 
     tests/mutation/mutate.py [--build-dir DIR] [--cores 4,5] [--only TEXT]
-                             [--full] [--list]
+                             [--full] [--list] [--verbose]
+    tests/mutation/mutate.py --check-keys [--clang-format PROGRAM]
+
+A mutant's key, the first four fields of its line in equivalent.txt, is
+
+    FILE :: SCOPE :: CONTEXT :: CHANGE
+
+SCOPE is the name the namespace-scope declaration around the fault
+declares (a function, a variable, a type; "(file)" for a preprocessor line
+between declarations). CONTEXT is the tokens the fault changes, between
+backquotes, with up to four tokens either side that do not cross a ";", "{"
+or "}" of the statement nor leave a preprocessor line, written with one
+fixed spacing; " [n]" follows, counting from 1 in the order of the file,
+when another mutant of that SCOPE has the same CONTEXT and CHANGE. No line
+number, column or line break goes in, so clang-format and edits elsewhere
+leave keys alone; --check-keys checks that, reformatting src/ with other
+column limits, and prints each survivor's key as the line to list.
 """
 
 import argparse
@@ -24,6 +42,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 from dataclasses import dataclass, field
@@ -38,11 +57,12 @@ EQUIVALENT_LIST = Path(__file__).resolve().parent / "equivalent.txt"
 # run the tests. Everything the tool knows about the project's CMake tree is
 # here, so moving the test sources changes nothing else.
 
-# The library, and where it dispatches the portable reader alone, each
-# shared and relinked with every mutant; the tests of each run against it.
-LIBRARY_TARGETS = ["zintu", "zintu_portable"]  # the second is optional
-TEST_TARGETS = ["zintu_tests", "zintu_allocation_tests",
-                "zintu_tests_portable", "zintu_allocation_tests_portable"]  # all but the first optional
+# The library and the internal library, both shared, both linked from the
+# readers' objects (compiled once, in OBJECT_TARGETS) and relinked with
+# every mutant; the tests load both.
+LIBRARY_TARGETS = ["zintu", "zintu_internal"]
+OBJECT_TARGETS = ["zintu_readers"]
+TEST_TARGETS = ["zintu_tests", "zintu_allocation_tests"]  # the second is optional
 CONFIGURE_OPTIONS = [
     "-G", "Unix Makefiles",  # link.txt holds the library's link command
     "-DCMAKE_BUILD_TYPE=Release",
@@ -58,18 +78,21 @@ CONFIGURE_OPTIONS = [
 # Stages in the order they run, cheapest and most telling first; each is a
 # program and a GoogleTest filter. A last stage runs whatever tests of
 # zintu_tests the filters did not name, so a new test is never left out.
+# Each test runs over every reader (named SUITE.TEST/READER).
 STAGES = [
-    ("zintu_tests", "Verdict.*"),
-    ("zintu_tests_portable", "Verdict.*"),
+    ("zintu_tests", "ReaderChoice.*:Verdict.*"),
     ("zintu_tests", "GuardPage.*:FuzzCorpus.*:Version.*:PreconditionDeathTest.*"),
-    ("zintu_tests_portable", "GuardPage.*:FuzzCorpus.*:Version.*:PreconditionDeathTest.*"),
     ("zintu_allocation_tests", "*"),
-    ("zintu_allocation_tests_portable", "*"),
     ("zintu_tests", "WideWhiteSpaceLocale.*:Threads.*"),
-    ("zintu_tests_portable", "WideWhiteSpaceLocale.*:Threads.*"),
     ("zintu_tests", "Exhaustive.*"),
-    ("zintu_tests_portable", "Exhaustive.*"),
 ]
+# Where the library dispatches, a stage before all these reads the SSSE3 +
+# BMI2 reader's loads of the text in the library's disassembly (the ctest
+# check objdump-loads): a fault that only adds or moves a load, one past the
+# text that happens to land in readable memory say, shows there alone. It
+# costs less than any test program, so it runs first.
+OBJDUMP_LOADS = SOURCE_DIR / "tests" / "scripts" / "objdump-loads.sh"
+OBJDUMP_STAGE = (["bash", str(OBJDUMP_LOADS)], None, "objdump-loads")
 # Where the library dispatches, the quick tests once more on emulated
 # processors without SSSE3 and BMI2 and with one of them alone, where the library
 # picks its portable reader: a fault in that choice, or in that way in,
@@ -77,7 +100,7 @@ STAGES = [
 NO_SSSE3 = ["qemu-x86_64-static", "-cpu", "qemu64"]
 SSSE3_ALONE = ["qemu-x86_64-static", "-cpu", "qemu64,+ssse3"]
 BMI2_ALONE = ["qemu-x86_64-static", "-cpu", "qemu64,+bmi2"]
-NO_SSSE3_FILTER = "-Exhaustive.*"
+NO_SSSE3_FILTER = "*/library:ReaderChoice.*-Exhaustive.*"  # the library's choice is the point
 # Sources whose code runs only on a processor with SSSE3 and BMI2: their
 # mutants skip the emulated processors above, which never run it.
 NEEDS_SSSE3_BMI2 = {"src/zninetaton_ssse3_bmi2.cpp"}
@@ -94,26 +117,25 @@ class Build:
     link_commands: list
     compile: dict  # source path -> [(directory, argument list, object path)], one a library
     programs: dict  # target name -> program path
+    dispatched: bool  # the library picks a reader by the processor
 
     def sees(self, stage, file: Path):
         """Whether a stage can tell a mutant of `file` from the library: the
-        portable reader's programs load a library built without some
-        sources, and the emulated processors never run others."""
+        emulated processors never run some sources."""
         prefix, program, _ = stage
-        if program.name.endswith("_portable") and not any(
-                str(obj).startswith("CMakeFiles/zintu_portable.dir/")
-                for _, _, obj in self.compile[SOURCE_DIR / file]):
-            return False
+        if program is None:  # the disassembly of the whole library
+            return True
         return not (prefix and str(file) in NEEDS_SSSE3_BMI2)
 
     def stages(self):
-        """[(command prefix, program, filter)]"""
-        stages = [([], self.programs[p], f) for p, f in STAGES if p in self.programs]
-        for program in ("zintu_tests", "zintu_tests_portable"):
-            if program in self.programs:
-                named = [f for p, f in STAGES if p == program]
-                stages.append(([], self.programs[program], "*-" + ":".join(named)))
-        if "zintu_tests_portable" in self.programs and shutil.which(NO_SSSE3[0]):
+        """[(command prefix, program, filter)]; OBJDUMP_STAGE has no program."""
+        stages = []
+        if self.dispatched and shutil.which("objdump"):
+            stages.append(OBJDUMP_STAGE)
+        stages += [([], self.programs[p], f) for p, f in STAGES if p in self.programs]
+        named = [f for p, f in STAGES if p == "zintu_tests"]
+        stages.append(([], self.programs["zintu_tests"], "*-" + ":".join(named)))
+        if self.dispatched and shutil.which(NO_SSSE3[0]):
             for prefix in (NO_SSSE3, SSSE3_ALONE, BMI2_ALONE):
                 stages.append((prefix, self.programs["zintu_tests"], NO_SSSE3_FILTER))
         return stages
@@ -146,6 +168,7 @@ def configure_and_build(build_dir: Path, jobs: int) -> Build:
         link_commands += [l for l in link_txt.read_text().splitlines() if l.strip()]
         libraries.append(build_dir / library["artifacts"][0]["path"])
         object_dirs.append(f"CMakeFiles/{name}.dir/")
+    object_dirs += [f"CMakeFiles/{name}.dir/" for name in OBJECT_TARGETS]
 
     compile_cmds = {}
     for entry in json.loads((build_dir / "compile_commands.json").read_text()):
@@ -157,8 +180,9 @@ def configure_and_build(build_dir: Path, jobs: int) -> Build:
                 compile_cmds.setdefault(src, []).append((Path(entry["directory"]), args, obj))
     programs = {t: build_dir / targets[t]["artifacts"][0]["path"]
                 for t in TEST_TARGETS if t in targets}
-    return Build(build_dir, libraries, link_dir,
-                 link_commands, compile_cmds, programs)
+    dispatched = any(src.name == "zninetaton_ssse3_bmi2.cpp" for src in compile_cmds)
+    return Build(build_dir, libraries, link_dir, link_commands, compile_cmds, programs,
+                 dispatched)
 
 
 def codemodel_targets(build_dir: Path) -> dict:
@@ -201,8 +225,9 @@ class Token:
     text: str
     line: int  # 0-based
     col: int
+    pos: int  # offset in the text
     mutable: bool = True
-    directive: bool = False  # on a preprocessor line
+    directive: int = 0  # which preprocessor line (counted from 1) it is on, or 0
 
 
 def tokenize(text: str):
@@ -210,6 +235,7 @@ def tokenize(text: str):
     line, line_start, pos = 0, 0, 0
     skip_line = None  # a preprocessor line whose tokens are left alone
     directive_line = None
+    directives = 0
     while pos < len(text):
         m = TOKEN_RE.match(text, pos)
         if not m:
@@ -228,14 +254,15 @@ def tokenize(text: str):
             if "\n" in m.group():
                 line_start = pos + m.group().rfind("\n") + 1
         elif kind != "space":
-            tok = Token(kind, m.group(), line, pos - line_start)
+            tok = Token(kind, m.group(), line, pos - line_start, pos)
             if tok.text == "#" and not text[line_start:pos].strip():
                 directive_line = line
+                directives += 1
                 directive = re.match(r"#\s*(\w+)", text[pos:])
                 if directive and directive.group(1) not in ("if", "elif"):
                     skip_line = line
             tok.mutable = skip_line != line
-            tok.directive = directive_line == line
+            tok.directive = directives if directive_line == line else 0
             tokens.append(tok)
         pos = m.end()
     # Template arguments of the casts are types, not expressions.
@@ -262,8 +289,226 @@ def matching(tokens, i, open_="(", close=")"):
 
 
 # --------------------------------------------------------------------------
-# The faults. Each mutant changes one line; its key names the file, the
-# line's text and the change, never the line number.
+# Where a token lies, told by the code alone: the declaration it is part of
+# and the tokens around it, never a line or a column, so that neither
+# clang-format nor an edit elsewhere in the file moves a mutant's key.
+
+def template_angles(tokens):
+    """Indices of the "<" and ">" that bracket template arguments: a "<"
+    after a name, closed before anything an expression would hold."""
+    angles = set()
+    for i, tok in enumerate(tokens):
+        if tok.text != "<" or i == 0 or tokens[i - 1].kind != "id":
+            continue
+        depth, j = 1, i + 1
+        while j < len(tokens):
+            t = tokens[j]
+            if t.text in ("<", ">"):
+                depth += 1 if t.text == "<" else -1
+                if depth == 0:
+                    angles.update((i, j))
+                    break
+            elif t.kind not in ("id", "num") and t.text not in ("::", "*", "&", ","):
+                break
+            j += 1
+    return angles
+
+
+def declaration_name(toks, angles):
+    """The name a namespace-scope declaration declares; `toks` are (index,
+    token) pairs."""
+    texts = [t.text for _, t in toks]
+    lead = 0
+    if texts and texts[0] == "template":  # template <...>, or an explicit instantiation
+        lead = 1
+        if lead < len(toks) and toks[lead][0] in angles:
+            while lead < len(toks) and not (toks[lead][1].text == ">" and toks[lead][0] in angles):
+                lead += 1
+            lead += 1
+    if lead < len(texts) and texts[lead] in ("struct", "class", "union", "enum"):
+        for _, t in toks[lead + 1:]:
+            if t.kind == "id" and t.text not in ("class", "struct"):
+                return t.text
+    depth = 0
+    for n, (k, t) in enumerate(toks):
+        if depth == 0 and n >= lead and t.text in ("(", "=", "[", "{", ";"):
+            m = n - 1
+            if m >= 0 and toks[m][1].text == ">" and toks[m][0] in angles:  # name<args>(
+                while m >= 0 and not (toks[m][1].text == "<" and toks[m][0] in angles):
+                    m -= 1
+                m -= 1
+            if m >= 0 and toks[m][1].kind == "id":
+                return toks[m][1].text
+            break
+        if t.text in ("(", "[", "{") or (t.text == "<" and k in angles):
+            depth += 1
+        elif t.text in (")", "]", "}") or (t.text == ">" and k in angles):
+            depth -= 1
+    return "(file)"
+
+
+def scopes_of(tokens, angles):
+    """For each token the name of the namespace-scope declaration (function,
+    variable, type) it belongs to; "(file)" for a directive between them."""
+    names = ["(file)"] * len(tokens)
+    ends = set()  # tokens that end a declaration, or open or close a namespace
+    code = [k for k, t in enumerate(tokens) if not t.directive]
+    n = 0
+    while n < len(code):
+        t = tokens[code[n]]
+        if t.text == "namespace" or (t.text == "extern" and n + 2 < len(code)
+                                     and tokens[code[n + 1]].kind == "str"
+                                     and tokens[code[n + 2]].text == "{"):
+            while n < len(code) and tokens[code[n]].text != "{":
+                ends.add(code[n])
+                n += 1
+            ends.add(code[n])
+            n += 1
+            continue
+        if t.text == "}":  # a namespace's end
+            ends.add(code[n])
+            n += 1
+            continue
+        start, depth = n, 0
+        while n < len(code):
+            u = tokens[code[n]].text
+            depth += u in ("(", "[", "{")
+            depth -= u in (")", "]", "}")
+            n += 1
+            if depth == 0 and u in (";", "}"):
+                if u == "}" and n < len(code) and tokens[code[n]].text == ";":
+                    n += 1
+                break
+        name = declaration_name([(k, tokens[k]) for k in code[start:n]], angles)
+        for k in code[start:n]:
+            names[k] = name
+        ends.add(code[n - 1])
+    last_code = None
+    for k, t in enumerate(tokens):
+        if not t.directive:
+            last_code = k
+        elif last_code is not None and last_code not in ends:
+            names[k] = names[last_code]  # a directive inside a function
+    return names
+
+
+NO_SPACE_BEFORE = {")", "]", ",", ";", ".", "->", "::", "}"}
+NO_SPACE_AFTER = {"(", "[", ".", "->", "::", "#", "!", "~", "{"}
+SPACE_BEFORE_PAREN = {"if", "while", "for", "switch", "return", "case", "constexpr", "else",
+                      "do"}
+
+
+def spaced(tokens, k, angles):
+    """Whether the key shows a space between tokens k - 1 and k: a fixed
+    rule of the two tokens, so the layout of the file never shows."""
+    prev, tok = tokens[k - 1], tokens[k]
+    if tok.text in NO_SPACE_BEFORE or prev.text in NO_SPACE_AFTER:
+        return False
+    if k in angles or k - 1 in angles and prev.text == "<":
+        return False
+    if tok.text in ("(", "["):
+        return not (prev.kind in ("id", "str") and prev.text not in SPACE_BEFORE_PAREN
+                    or prev.text in (")", "]") or (k - 1 in angles and prev.text == ">"))
+    if tok.text == "{":  # Next{...}, but if (...) {
+        return not (prev.kind == "id" and prev.text not in SPACE_BEFORE_PAREN
+                    and prev.text not in ("const", "noexcept"))
+    if prev.text in ("++", "--") and tok.kind == "id" and not (
+            k >= 2 and (tokens[k - 2].kind == "id" or tokens[k - 2].text in (")", "]"))):
+        return False  # prefix
+    if tok.text in ("++", "--") and (prev.kind == "id" or prev.text in (")", "]")):
+        return False  # postfix
+    if prev.text in BINARY_ONLY and not is_binary(tokens, k - 1):
+        return False  # unary, or a declarator
+    return True
+
+
+CONTEXT_TOKENS = 4  # shown on either side of the tokens a mutant changes
+
+
+def context_of(tokens, i, j, depth, angles):
+    """Tokens i..j, `marked`, with up to CONTEXT_TOKENS either side, within
+    the statement (from its start to its ";", "{" or "}") and within one
+    preprocessor line or none."""
+    def boundary(k):
+        return tokens[k].text in ("{", "}") or (tokens[k].text == ";" and depth[k] == 0)
+
+    def left(k):  # whether the context may take in token k - 1
+        return k > 0 and not boundary(k - 1) and tokens[k - 1].directive == tokens[i].directive
+
+    def right(k):  # whether it may take in token k + 1
+        return (k + 1 < len(tokens) and not boundary(k)
+                and tokens[k + 1].directive == tokens[i].directive)
+
+    lo = i
+    while i - lo < CONTEXT_TOKENS and left(lo):
+        lo -= 1
+    hi = j
+    while hi - j < CONTEXT_TOKENS and right(hi):
+        hi += 1
+    # Whole names: never std::uint32_t cut to ::uint32_t, nor static_cast<int>
+    # to static_cast<.
+    while left(lo) and (tokens[lo].text == "::" or tokens[lo - 1].text == "::"):
+        lo -= 1
+    while True:
+        opened = sum(1 if tokens[k].text == "<" else -1
+                     for k in range(lo, hi + 1) if k in angles)
+        if right(hi) and (opened > 0 or tokens[hi].text == "::" or tokens[hi + 1].text == "::"):
+            hi += 1
+        else:
+            break
+    out = ""
+    for k in range(lo, hi + 1):
+        if k > lo and spaced(tokens, k, angles):
+            out += " "
+        out += ("`" if k == i else "") + tokens[k].text + ("`" if k == j else "")
+    return out
+
+
+def paren_depths(tokens):
+    depths, depth = [], 0
+    for t in tokens:
+        depth -= t.text in (")", "]")
+        depths.append(depth)
+        depth += t.text in ("(", "[")
+    return depths
+
+
+def statements(tokens):
+    """(first, last) token of every statement or declaration that ends in
+    ";": from the brace, ";" or directive before it. A brace that opens a
+    block starts statements; one of an initialiser is part of one, and so is
+    a lambda's body, statements and all."""
+    out, start, depth, braces = [], 0, 0, []  # braces: (a block's?, start, depth) outside
+    for k, t in enumerate(tokens):
+        if t.directive:
+            start = k + 1
+        elif t.text in ("(", "["):
+            depth += 1
+        elif t.text in (")", "]"):
+            depth -= 1
+        elif t.text == "{":
+            prev = tokens[k - 1].text if k else ""
+            block = (not braces or braces[-1][0]) and (
+                k == start or prev in (")", "else", "do", "try", "const", "noexcept", "override")
+                or tokens[k - 1].kind == "str"
+                or tokens[start].text in ("struct", "class", "union", "enum", "namespace"))
+            braces.append((block, start, depth))
+            if block:
+                start, depth = k + 1, 0
+        elif t.text == "}":
+            block, outer_start, outer_depth = braces.pop() if braces else (True, 0, 0)
+            if block:
+                start, depth = (outer_start, outer_depth) if outer_depth else (k + 1, 0)
+        elif t.text == ";" and depth == 0 and (not braces or braces[-1][0]):
+            if start < k:
+                out.append((start, k))
+            start = k + 1
+    return out
+
+
+# --------------------------------------------------------------------------
+# The faults. Each mutant replaces a run of tokens; its key names the file,
+# the declaration, the tokens changed with a few around them, and the change.
 
 RELATIONAL = ["<", "<=", ">", ">=", "==", "!="]
 REPLACEMENTS = {
@@ -274,23 +519,39 @@ REPLACEMENTS = {
     "+=": ["-="], "-=": ["+="], "|=": ["&=", "^="], "&=": ["|="],
 }
 BINARY_ONLY = {"*", "&", "-", "+"}  # also unary or declarators: binary uses only
+KEY_SEPARATOR = " :: "
 
 
 @dataclass
 class Mutant:
     file: Path  # relative to the source tree
-    line: int  # 0-based, for showing only
-    line_key: str  # the original line's text, stripped, with [n] when repeated
+    line: int  # 0-based, of the first token changed; for showing only
+    start: int  # the text replaced, as offsets into the file
+    end: int
+    replacement: str
+    scope: str  # the namespace-scope declaration it lies in
+    context: str  # the tokens changed, `marked`, and a few either side
     change: str
-    new_line: str
-    original_line: str = ""
+    occurrence: int = 0  # from 1 where scope, context and change repeat; else 0
 
     @property
     def key(self):
-        return (str(self.file), self.line_key, self.change)
+        context = self.context + (f" [{self.occurrence}]" if self.occurrence else "")
+        return (str(self.file), self.scope, context, self.change)
 
     def describe(self):
-        return " :: ".join(self.key)
+        return KEY_SEPARATOR.join(self.key)
+
+    def apply(self, text):
+        return text[:self.start] + self.replacement + text[self.end:]
+
+    def shown(self, text):
+        """The lines it changes, before and after, each on one line."""
+        a = text.rfind("\n", 0, self.start) + 1
+        b = text.find("\n", self.end)
+        b = len(text) if b < 0 else b
+        after = text[a:self.start] + self.replacement + text[self.end:b]
+        return " ".join(text[a:b].split()), " ".join(after.split())
 
 
 def is_binary(tokens, i):
@@ -340,124 +601,122 @@ def number_variants(text):
     return out
 
 
-def mutants_of(path: Path):
-    text = path.read_text()
-    lines = text.split("\n")
+def mutants_of(text: str, rel: Path):
+    """The mutants of one source file, `text`, known as `rel`."""
     tokens = tokenize(text)
-    rel = path.relative_to(SOURCE_DIR)
-    # A line is known by its code alone, so rewording a comment keeps its key.
-    code_end = {}
-    for t in tokens:
-        code_end[t.line] = t.col + len(t.text)
-    stripped = [l[:code_end.get(n, 0)].strip() for n, l in enumerate(lines)]
-    seen_text = {}
-    line_keys = []
-    for s in stripped:
-        seen_text[s] = seen_text.get(s, 0) + 1
-        line_keys.append(s if stripped.count(s) == 1 else f"{s} [{seen_text[s]}]")
-
+    angles = template_angles(tokens)
+    scopes = scopes_of(tokens, angles)
+    depth = paren_depths(tokens)
     made = []
-    counts = {}
-    results = set()
+    seen = set()
 
-    def add(line, change, start, end, replacement):
-        original = lines[line]
-        new_line = original[:start] + replacement + original[end:]
-        if new_line == original or (line, new_line) in results:
-            return  # the same fault made another way
-        results.add((line, new_line))
-        n = counts.get((line, change), 0) + 1
-        counts[(line, change)] = n
-        made.append(Mutant(rel, line, line_keys[line], f"{change} #{n}", new_line, original))
+    def add(i, j, change, replacement):
+        """Tokens i..j, and what lies between them, become `replacement`."""
+        old = [t.text for t in tokens[i:j + 1]]
+        new = [t.text for t in tokenize(replacement)]
+        if new == old:
+            return
+        # The same fault made another way changes the same tokens the same.
+        a = 0
+        while a < min(len(old), len(new)) and old[a] == new[a]:
+            a += 1
+        b = 0
+        while b < min(len(old), len(new)) - a and old[-1 - b] == new[-1 - b]:
+            b += 1
+        same = (i + a, j - b, tuple(new[a:len(new) - b]))
+        if same in seen:
+            return
+        seen.add(same)
+        made.append(Mutant(rel, tokens[i].line, tokens[i].pos, tokens[j].pos + len(tokens[j].text),
+                           replacement, scopes[i], context_of(tokens, i, j, depth, angles),
+                           change))
 
-    def span(i, j):  # columns of tokens i..j, on one line
-        return tokens[i].col, tokens[j].col + len(tokens[j].text)
+    def source(i, j):  # the text of tokens i..j
+        return text[tokens[i].pos:tokens[j].pos + len(tokens[j].text)]
 
     for i, tok in enumerate(tokens):
         if not tok.mutable:
             continue
-        a, b = span(i, i)
         # Operators.
         if tok.kind == "punct" and tok.text in REPLACEMENTS:
             if tok.text in BINARY_ONLY and not is_binary(tokens, i):
                 continue
             for r in REPLACEMENTS[tok.text]:
-                add(tok.line, f"'{tok.text}' -> '{r}'", a, b, r)
+                add(i, i, f"'{tok.text}' -> '{r}'", r)
         if tok.text == "!":
-            add(tok.line, "'!' removed", a, b, "")
+            add(i, i, "'!' removed", "")
         # Constants.
         if tok.kind == "num":
             for v in number_variants(tok.text):
-                add(tok.line, f"{tok.text} -> {v}", a, b, v)
+                add(i, i, f"{tok.text} -> {v}", v)
         if tok.kind == "char":
             value = char_value(tok.text)
             if value is not None:
                 for v in (value + 1, value - 1):
                     if 0 <= v < 0x80:
-                        add(tok.line, f"{tok.text} -> {char_literal(v)}", a, b, char_literal(v))
+                        add(i, i, f"{tok.text} -> {char_literal(v)}", char_literal(v))
         # Conditions: negated, always true, always false.
         if tok.text in ("if", "while") and i + 1 < len(tokens) and tokens[i + 1].text == "(":
             j = matching(tokens, i + 1)
-            if j is not None and tokens[j].line == tok.line and j > i + 2:
-                a, b = span(i + 2, j - 1)
-                cond = lines[tok.line][a:b]
+            if j is not None and j > i + 2:
+                cond = source(i + 2, j - 1)
                 for name, r in (("negated", f"!({cond})"), ("true", "1"), ("false", "0")):
-                    add(tok.line, f"{tok.text} condition {name}", a, b, r)
+                    add(i + 2, j - 1, f"{tok.text} condition {name}", r)
         if tok.text == "#" and i + 1 < len(tokens) and tokens[i + 1].text in ("if", "elif"):
             k = i + 2
-            while k + 1 < len(tokens) and tokens[k + 1].line == tok.line:
+            while k + 1 < len(tokens) and tokens[k + 1].directive == tok.directive:
                 k += 1
-            a, b = span(i + 2, k)
-            cond = lines[tok.line][a:b]
+            cond = source(i + 2, k)
             for name, r in (("negated", f"!({cond})"), ("true", "1"), ("false", "0")):
-                add(tok.line, f"#{tokens[i + 1].text} condition {name}", a, b, r)
+                add(i + 2, k, f"#{tokens[i + 1].text} condition {name}", r)
         # Calls: two arguments swapped, or one made 0.
         if (tok.kind == "id" and tok.text not in NOT_CALLS and 0 < i < len(tokens) - 1
                 and tokens[i + 1].text == "(" and tokens[i - 1].text not in TYPE_WORDS):
             j = matching(tokens, i + 1)
-            if j is None or tokens[j].line != tok.line or j == i + 2:
+            if j is None or j == i + 2:
                 continue
-            args, start, depth = [], i + 2, 0
+            args, start, nesting = [], i + 2, 0
             for k in range(i + 2, j + 1):
                 t = tokens[k].text
-                depth += t in "([{"
-                depth -= t in ")]}" and k != j
-                if (t == "," and depth == 0) or k == j:
-                    args.append(span(start, k - 1))
+                nesting += t in ("(", "[", "{")
+                nesting -= t in (")", "]", "}") and k != j
+                if (t == "," and nesting == 0) or k == j:
+                    args.append((start, k - 1))
                     start = k + 1
-            line = lines[tok.line]
-            texts = [line[x:y] for x, y in args]
+            texts = [source(x, y) for x, y in args]
             for p in range(len(args)):
                 for q in range(p + 1, len(args)):
-                    if texts[p] == texts[q]:
-                        continue
                     swapped = list(texts)
                     swapped[p], swapped[q] = swapped[q], swapped[p]
-                    a, b = args[0][0], args[-1][1]
-                    add(tok.line, f"{tok.text} arguments {p + 1} and {q + 1} swapped", a, b,
+                    add(args[0][0], args[-1][1], f"{tok.text} arguments {p + 1} and {q + 1} swapped",
                         ", ".join(swapped))
             for p, (x, y) in enumerate(args):
-                if texts[p] != "0":
-                    add(tok.line, f"{tok.text} argument {p + 1} -> 0", x, y, "0")
+                add(x, y, f"{tok.text} argument {p + 1} -> 0", "0")
 
-    # Statements deleted: whole statements that begin and end on one line.
-    for line_no, s in enumerate(stripped):
-        line_tokens = [t for t in tokens if t.line == line_no and t.mutable]
-        if not line_tokens or line_tokens[-1].text != ";" or line_tokens[0].text in TYPE_WORDS:
+    # Statements deleted, whole.
+    for first, last in statements(tokens):
+        code = [t for t in tokens[first:last + 1] if t.mutable]
+        if not code or code[0].text in TYPE_WORDS or code[0].text in (
+                "for", "namespace", "using", "typedef", "template", "extern", "#", "case",
+                "default"):
             continue
-        first = line_tokens[0]
-        before = [t for t in tokens if t.line < line_no]
-        if before and before[-1].text not in (";", "{", "}") and not before[-1].directive:
-            continue  # the statement began on an earlier line
-        if first.text in ("for", "namespace", "using", "typedef", "template", "extern", "#"):
-            continue
-        if any(t.text == "=" for t in line_tokens) and line_tokens[0].kind == "id" and len(
-                line_tokens) > 1 and line_tokens[1].kind == "id":
+        if any(t.text == "=" for t in code) and code[0].kind == "id" and len(
+                code) > 1 and code[1].kind == "id":
             continue  # a declaration with an initialiser
-        a = first.col
-        b = line_tokens[-1].col + 1
-        add(line_no, "statement deleted", a, b, "")
-    return text, lines, made
+        add(first, last, "statement deleted", "")
+
+    # Numbered where the rest of the key repeats, in the order of the file.
+    by_key = {}
+    for m in sorted(made, key=lambda m: m.start):
+        by_key.setdefault(m.key, []).append(m)
+    for group in by_key.values():
+        if len(group) > 1:
+            for n, m in enumerate(group, 1):
+                m.occurrence = n
+    for m in made:
+        if any(KEY_SEPARATOR in part or not part for part in m.key):
+            raise ValueError(f"{rel}: cannot key a mutant at line {m.line + 1}: {m.key}")
+    return made
 
 
 # --------------------------------------------------------------------------
@@ -474,8 +733,10 @@ class Worker:
         shutil.copytree(SOURCE_DIR / "src", self.tree / "src")
         self.link_dir = self.dir / "link"
         self.link_dir.mkdir(parents=True)
+        self.libs = []  # the worker's own, in the order of LIBRARY_TARGETS
         for library in self.build.libraries:
             self.lib = self.link_dir / library.relative_to(self.build.link_dir)
+            self.libs.append(self.lib)
             self.lib.parent.mkdir(parents=True, exist_ok=True)
             # The library's other names (SONAME, development link) point at it.
             for other in library.parent.iterdir():
@@ -549,28 +810,32 @@ class Worker:
             if file is not None and not self.build.sees((prefix, program, gfilter), file):
                 times.append(0.0)
                 continue
+            if program is None:  # objdump-loads.sh WORKDIR LIBRARY
+                command = [*prefix, str(self.dir / "objdump-loads"), str(self.libs[0])]
+                name = gfilter
+            else:
+                command = [*prefix, str(program), "--gtest_fail_fast", "--gtest_brief=1",
+                           f"--gtest_filter={gfilter}"]
+                name = f"{program.name} {gfilter}"
             start = time.monotonic()
             limit = None if timeouts is None else timeouts[n]
-            p = subprocess.Popen([*prefix, str(program), "--gtest_fail_fast", "--gtest_brief=1",
-                                  f"--gtest_filter={gfilter}"],
-                                 cwd=self.dir, env=self.env(), stdout=subprocess.PIPE,
+            p = subprocess.Popen(command, cwd=self.dir, env=self.env(), stdout=subprocess.PIPE,
                                  stderr=subprocess.STDOUT, preexec_fn=self.preexec)
             try:
                 out, _ = p.communicate(timeout=limit)
             except subprocess.TimeoutExpired:
                 os.killpg(p.pid, signal.SIGKILL)
                 p.communicate()
-                return False, f"{program.name} {gfilter}: timed out", times
+                return False, f"{name}: timed out", times
             times.append(time.monotonic() - start)
             if p.returncode != 0:
-                return False, f"{program.name} {gfilter}: exit {p.returncode}", times
+                said = [l for l in out.decode(errors="replace").splitlines() if l.startswith("FAIL")]
+                return False, f"{name}: exit {p.returncode}{': ' + said[-1] if said else ''}", times
         return True, "", times
 
     def try_mutant(self, mutant: Mutant, original_text: str):
         src = SOURCE_DIR / mutant.file
-        lines = original_text.split("\n")
-        lines[mutant.line] = mutant.new_line
-        ok, obj, _ = self.compile(src, "\n".join(lines))
+        ok, obj, _ = self.compile(src, mutant.apply(original_text))
         try:
             if not ok:
                 return "not compiling", ""
@@ -592,11 +857,88 @@ def read_equivalent_list(path: Path):
     for n, raw in enumerate(path.read_text().splitlines(), 1):
         if not raw.strip() or raw.startswith("#"):
             continue
-        fields = raw.split(" :: ")
-        if len(fields) != 4 or not fields[3].strip():
-            sys.exit(f"FAIL: {path.name}:{n}: want FILE :: LINE :: CHANGE :: REASON")
-        entries[tuple(f.strip() for f in fields[:3])] = (n, fields[3].strip())
+        fields = raw.split(KEY_SEPARATOR, 4)
+        if len(fields) != 5 or not all(f.strip() for f in fields):
+            sys.exit(f"FAIL: {path.name}:{n}: want FILE :: SCOPE :: CONTEXT :: CHANGE :: REASON")
+        key = tuple(f.strip() for f in fields[:4])
+        if key in entries:
+            sys.exit(f"FAIL: {path.name}:{n}: listed already on line {entries[key][0]}")
+        entries[key] = (n, fields[4].strip())
     return entries
+
+
+# --------------------------------------------------------------------------
+# The keys under a reformat: every mutant of src/ keyed the same in the
+# sources as written and reformatted with other column limits, and every
+# entry of the reviewed list matching a mutant in each. Builds nothing.
+
+KEY_CHECK_COLUMNS = [80, 120]  # against .clang-format's own 100
+
+
+def clang_format_program(given):
+    for name in [given] if given else ["clang-format-14", "clang-format"]:
+        found = shutil.which(name)
+        if found:
+            return found
+    sys.exit(f"FAIL: {given or 'clang-format'} not found: the key check reformats src/ with it "
+             "(clang-format 14; Debian package clang-format)")
+
+
+def reformatted(program, sources, columns, work: Path):
+    """{relative path: text} of `sources` formatted by .clang-format with
+    another column limit, in a folder of their own under `work`."""
+    tree = work / f"columns-{columns}"
+    (tree / "src").mkdir(parents=True)
+    style = (SOURCE_DIR / ".clang-format").read_text()
+    style, n = re.subn(r"(?m)^ColumnLimit:.*$", f"ColumnLimit: {columns}", style)
+    if n != 1:
+        sys.exit("FAIL: .clang-format has no ColumnLimit line to change")
+    (tree / ".clang-format").write_text(style)
+    copies = []
+    for src in sources:
+        copies.append(tree / src.relative_to(SOURCE_DIR))
+        shutil.copyfile(src, copies[-1])
+    subprocess.run([program, "-i", "--style=file", *map(str, copies)], check=True, cwd=tree)
+    return {c.relative_to(tree): c.read_text() for c in copies}
+
+
+def check_keys(clang_format):
+    program = clang_format_program(clang_format)
+    listed = read_equivalent_list(EQUIVALENT_LIST)
+    sources = sorted((SOURCE_DIR / "src").glob("*.cpp"))
+    written = {src.relative_to(SOURCE_DIR): src.read_text() for src in sources}
+    forms = {"as written": written}
+    with tempfile.TemporaryDirectory() as work:
+        for columns in KEY_CHECK_COLUMNS:
+            forms[f"reformatted to {columns} columns"] = reformatted(
+                program, sources, columns, Path(work))
+    keys = {}
+    for form, texts in forms.items():
+        keys[form] = {m.key for rel, text in texts.items() for m in mutants_of(text, rel)}
+        moved = sum(len(set(text.split("\n")) - set(written[rel].split("\n")))
+                    for rel, text in texts.items())
+        print(f"-- {form}: {len(keys[form])} mutants, {moved} lines laid out anew")
+        if form != "as written" and moved == 0:
+            print(f"FAIL: clang-format left every line as it was ({form}): the check shows nothing")
+            return 1
+    failed = False
+    base = keys["as written"]
+    for form, found in keys.items():
+        for what, differ in (("only as written", base - found), ("only " + form, found - base)):
+            for k in sorted(differ)[:10]:
+                print(f"KEY {what} ({form}): {KEY_SEPARATOR.join(k)}")
+            if len(differ) > 10:
+                print(f"    and {len(differ) - 10} more")
+            failed = failed or bool(differ)
+        for k, (line, _) in listed.items():
+            if k not in found:
+                print(f"NO MUTANT {form} ({EQUIVALENT_LIST.name}:{line}): {KEY_SEPARATOR.join(k)}")
+                failed = True
+    if failed:
+        print("FAIL: a mutant's key changes with the layout, or a listed entry matches no mutant")
+        return 1
+    print(f"-- {len(base)} keys the same in every form; all {len(listed)} listed entries matched")
+    return 0
 
 
 def main():
@@ -609,21 +951,27 @@ def main():
                         help="run the tests in full, not in quick mode")
     parser.add_argument("--list", action="store_true", help="list the mutants and stop")
     parser.add_argument("--verbose", action="store_true", help="say what killed each mutant")
+    parser.add_argument("--check-keys", action="store_true",
+                        help="build nothing: check that reformatting src/ changes no mutant's key "
+                             "and that every listed entry matches a mutant")
+    parser.add_argument("--clang-format", help="the clang-format to reformat with "
+                                               "(default: clang-format-14 or clang-format)")
     opts = parser.parse_args()
+    if opts.check_keys:
+        return check_keys(opts.clang_format)
     opts.build_dir = opts.build_dir.resolve()
 
     sources = sorted((SOURCE_DIR / "src").glob("*.cpp"))
     originals, mutants = {}, []
     for src in sources:
-        text, _, made = mutants_of(src)
-        originals[src] = text
-        mutants += made
+        originals[src] = src.read_text()
+        mutants += mutants_of(originals[src], src.relative_to(SOURCE_DIR))
     if opts.only:
         mutants = [m for m in mutants if any(o in m.describe() for o in opts.only)]
     if opts.list:
         for m in mutants:
             print(m.describe())
-            print("    " + m.new_line.strip())
+            print("    " + m.shown(originals[SOURCE_DIR / m.file])[1])
         print(f"{len(mutants)} mutants")
         return 0
 
@@ -666,8 +1014,8 @@ def main():
                 if opts.verbose and verdict == "killed":
                     print(f"   killed: {m.describe()}: {why}", flush=True)
                 if verdict == "survived":
-                    print(f"   survived: {m.describe()}\n             {m.new_line.strip()}",
-                          flush=True)
+                    after = m.shown(originals[SOURCE_DIR / m.file])[1]
+                    print(f"   survived: {m.describe()}\n             {after}", flush=True)
 
     with concurrent.futures.ThreadPoolExecutor(len(workers)) as pool:
         list(pool.map(work, workers))
@@ -680,11 +1028,13 @@ def main():
     stale = [] if opts.only else [k for k in listed if k not in surviving_keys]
     verdicts = [v for _, v, _ in results.values()]
 
+    # A survivor is printed as the line equivalent.txt would hold for it.
     for m in real:
-        print(f"REAL SURVIVOR: {m.describe()} :: ?\n    {m.original_line.strip()}\n"
-              f"    {m.new_line.strip()}")
+        before, after = m.shown(originals[SOURCE_DIR / m.file])
+        print(f"REAL SURVIVOR (line {m.line + 1}):\n{m.describe()}{KEY_SEPARATOR}?\n"
+              f"    {before}\n    {after}")
     for k in stale:
-        print(f"STALE ({EQUIVALENT_LIST.name}:{listed[k][0]}): {' :: '.join(k)}")
+        print(f"STALE ({EQUIVALENT_LIST.name}:{listed[k][0]}): {KEY_SEPARATOR.join(k)}")
     print(f"-- mutants made:             {len(mutants)}")
     print(f"-- skipped, same object:     {verdicts.count('identical')}")
     print(f"-- not compiling:            {verdicts.count('not compiling')}")

@@ -40,6 +40,16 @@ bool has_reader(const std::string &name) {
   return false;
 }
 
+// The build says which readers it makes (tests/CMakeLists.txt), so a table
+// that lost one, and with it that reader's tests, is caught.
+TEST(ReaderChoice, TheTableHoldsEveryReaderTheBuildMakes) {
+  std::string names;
+  for (std::size_t i = 0; i < reader_count; ++i) {
+    names += std::string(i == 0 ? "" : ",") + readers[i].name;
+  }
+  EXPECT_EQ(names, ZINTU_TEST_READERS);
+}
+
 // The choice is the most preferred reader that can run: none later in the
 // table runs with the same features, and it never needs what is missing.
 TEST(ReaderChoice, EachFeatureSetGetsTheBestReaderItCanRun) {
