@@ -38,7 +38,9 @@ struct Zintu {
 
 struct ZintuPortable {
   static constexpr const char *name = "zintu_portable";
-  static constexpr const char *entry = "zintu::detail::read_portable";
+  // Counted from here, since read_portable jumps on into resume_text; the
+  // call through the pointer adds a few instructions.
+  static constexpr const char *entry = "zintu::bench::ZintuPortable::read*";
   static unsigned read(const char *text) {
     struct in_addr a;
     return portable_read(text, &a) != 0 ? a.s_addr | 1u : 0u;
