@@ -8,6 +8,8 @@
 
 #include "zintu/net.h"
 
+#include "compiler.hpp"
+
 #include <cstdint>
 
 namespace zintu::detail {
@@ -45,6 +47,12 @@ using Reader = int (*)(const char *, struct in_addr *);
 
 int read_portable(const char *cp, struct in_addr *dst);
 int read_ssse3_bmi2(const char *cp, struct in_addr *dst);
+
+// The tests' build of the SSSE3 + BMI2 reader, in the internal library
+// alone: the same reader, counting in pass_hand_overs each text it hands to
+// the portable reader (zninetaton_ssse3_bmi2.cpp).
+ZINTU_INTERNAL int read_ssse3_bmi2_observed(const char *cp, struct in_addr *dst);
+ZINTU_INTERNAL extern thread_local unsigned pass_hand_overs;
 
 } // namespace zintu::detail
 

@@ -65,6 +65,18 @@
 #include "compiler.hpp"
 #include "readers.hpp"
 
+// The internal library holds a second build of this file for the tests
+// (ZINTU_OBSERVE_PASS), as read_ssse3_bmi2_observed, which counts the texts
+// the pass hands to the portable reader, so the tests can see that the pass
+// keeps what it should. The library's own build counts nothing.
+#if defined(ZINTU_OBSERVE_PASS)
+#define read_ssse3_bmi2 read_ssse3_bmi2_observed
+ZINTU_INTERNAL thread_local unsigned zintu::detail::pass_hand_overs = 0;
+#define ZINTU_HANDED_OVER() (++zintu::detail::pass_hand_overs)
+#else
+#define ZINTU_HANDED_OVER() static_cast<void>(0)
+#endif
+
 namespace {
 
 // The state in a part, as above.
@@ -549,6 +561,7 @@ ZINTU_NOINLINE int leave(const unsigned char *p, std::uint64_t c, std::uint64_t 
   if (exit == maybe_space) {
     return accept_if_white_space(static_cast<unsigned>(c), low_bytes, high_bytes, dst);
   }
+  ZINTU_HANDED_OVER();
   if (exit == handed_over_in_first) {
     return hand_over_in_first(p, static_cast<unsigned>(c), low_bytes, dst);
   }
@@ -586,6 +599,7 @@ int read_ssse3_bmi2(const char *cp, struct in_addr *dst) { // cppcheck-suppress 
   // decimal one (bench/).
   c = text[0];
   if (ZINTU_LIKELY(c == '0')) {
+    ZINTU_HANDED_OVER();
     return zintu::detail::resume_text(at, dst, static_cast<unsigned>(c));
   }
   if (ZINTU_UNLIKELY(c - '1' > 8)) {

@@ -61,7 +61,7 @@ EQUIVALENT_LIST = Path(__file__).resolve().parent / "equivalent.txt"
 # readers' objects (compiled once, in OBJECT_TARGETS) and relinked with
 # every mutant; the tests load both.
 LIBRARY_TARGETS = ["zintu", "zintu_internal"]
-OBJECT_TARGETS = ["zintu_readers"]
+OBJECT_TARGETS = ["zintu_readers", "zintu_readers_observed"]
 TEST_TARGETS = ["zintu_tests", "zintu_allocation_tests"]  # the second is optional
 CONFIGURE_OPTIONS = [
     "-G", "Unix Makefiles",  # link.txt holds the library's link command
