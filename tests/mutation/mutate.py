@@ -783,10 +783,15 @@ class Worker:
         for (_, _, obj), original in zip(self.build.compile[src], self.original_objects[src]):
             (self.link_dir / obj).write_bytes(original)
 
-    def link(self):
+    def link(self, check=True):
+        """Links the libraries; with check=False, says whether all linked."""
         for command in self.build.link_commands:
-            subprocess.run(command, shell=True, cwd=self.link_dir, check=True,
-                           stdout=subprocess.DEVNULL, preexec_fn=self.preexec)
+            p = subprocess.run(command, shell=True, cwd=self.link_dir, check=check,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                               preexec_fn=self.preexec)
+            if p.returncode != 0:
+                return False
+        return True
 
     def env(self):
         env = dict(os.environ)
@@ -841,7 +846,11 @@ class Worker:
                 return "not compiling", ""
             if obj == self.original_objects[src]:
                 return "identical", ""
-            self.link()
+            # The readers' objects are linked together twice, with the
+            # tests' build of the vector reader beside them in the internal
+            # library: a fault may compile and still not link there.
+            if not self.link(check=False):
+                return "not compiling", ""
             passed, why, _ = self.run_tests(self.timeouts, mutant.file)
             return ("survived", "") if passed else ("killed", why)
         finally:
