@@ -44,6 +44,17 @@
 // form fills the lowest). No part can pass 255 there, so packuswb gives the
 // four bytes as they are.
 //
+// A worked example, "8.8.8.8". Byte 0, "8", starts the pass in (0 dots,
+// `low`). Place 1 reads ".": (1, `start`); place 2, "8": (1, `low`); and so
+// on to place 6, "8": (3, `low`). Place 7 reads the NUL, whose field in that
+// row is the odd code `ended`, and the pass leaves there, seven bytes
+// shifted into the low register as 0x38'2e'38'2e'38'2e'38 ("8" in the lowest
+// byte), the high one holding only its sentinel. The digits, and the
+// sentinel in lane 8, give the layout 0x155; the hash takes it to slot 232,
+// whose shuffle puts each "8" in the units lane of its address byte; weighed
+// and packed, they are the four bytes 8, 8, 8, 8. The text is read once,
+// with one branch a byte, and nothing is handed over.
+//
 // The hand-over. A first byte "0" goes to the portable reader at once, and
 // a first byte that is no digit is refused there. Any other exit, at a
 // fourth digit, a digit after a lone "0", an "x", a third digit past 255
