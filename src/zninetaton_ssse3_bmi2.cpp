@@ -582,30 +582,13 @@ ZINTU_NOINLINE int leave(const unsigned char *p, std::uint64_t c, std::uint64_t 
   return hand_over_at_start(p, static_cast<unsigned>(c), low_bytes, dst);
 }
 
-// The places from i on, one branch each: the template writes the sixteen
-// places out, each leaving through a call of its own with where its byte
-// lies. The sixteenth byte leaves in every state (checked above), so it
-// has no test.
-template <unsigned i>
-ZINTU_ALWAYS_INLINE int pass_from(const volatile unsigned char *text, const unsigned char *at,
-                                  std::uint64_t &state, std::uint64_t &c, std::uint64_t &low_bytes,
-                                  std::uint64_t &high_bytes, struct in_addr *dst) {
-  if constexpr (i + 1 == places) {
-    c = text[i];
-    state = rows.row[sharing.index[i]][c] >> (state & 63);
-    return leave(at + i, c, low_bytes, high_bytes, state, dst);
-  } else {
-    if (ZINTU_UNLIKELY(step<i>(text, state, c, low_bytes, high_bytes))) {
-      return leave(at + i, c, low_bytes, high_bytes, state, dst);
-    }
-    return pass_from<i + 1>(text, at, state, c, low_bytes, high_bytes, dst);
-  }
-}
-
 } // namespace
 
 namespace zintu::detail {
 
+// The sixteen places written out, one branch each, are the design (see the
+// top of this file); split into functions they would be the same code.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 int read_ssse3_bmi2(const char *cp, struct in_addr *dst) { // cppcheck-suppress unusedFunction
   // (the resolver in reader_table.cpp returns it)
   // The portable reader reports a null text, in the same words.
@@ -635,7 +618,53 @@ int read_ssse3_bmi2(const char *cp, struct in_addr *dst) { // cppcheck-suppress 
   }
   state = rows.row[sharing.index[0]][c];
   low_bytes = c;
-  return pass_from<1>(text, at, state, c, low_bytes, high_bytes, dst);
+  if (ZINTU_UNLIKELY(step<1>(text, state, c, low_bytes, high_bytes))) {
+    return leave(at + 1, c, low_bytes, high_bytes, state, dst);
+  }
+  if (ZINTU_UNLIKELY(step<2>(text, state, c, low_bytes, high_bytes))) {
+    return leave(at + 2, c, low_bytes, high_bytes, state, dst);
+  }
+  if (ZINTU_UNLIKELY(step<3>(text, state, c, low_bytes, high_bytes))) {
+    return leave(at + 3, c, low_bytes, high_bytes, state, dst);
+  }
+  if (ZINTU_UNLIKELY(step<4>(text, state, c, low_bytes, high_bytes))) {
+    return leave(at + 4, c, low_bytes, high_bytes, state, dst);
+  }
+  if (ZINTU_UNLIKELY(step<5>(text, state, c, low_bytes, high_bytes))) {
+    return leave(at + 5, c, low_bytes, high_bytes, state, dst);
+  }
+  if (ZINTU_UNLIKELY(step<6>(text, state, c, low_bytes, high_bytes))) {
+    return leave(at + 6, c, low_bytes, high_bytes, state, dst);
+  }
+  if (ZINTU_UNLIKELY(step<7>(text, state, c, low_bytes, high_bytes))) {
+    return leave(at + 7, c, low_bytes, high_bytes, state, dst);
+  }
+  if (ZINTU_UNLIKELY(step<8>(text, state, c, low_bytes, high_bytes))) {
+    return leave(at + 8, c, low_bytes, high_bytes, state, dst);
+  }
+  if (ZINTU_UNLIKELY(step<9>(text, state, c, low_bytes, high_bytes))) {
+    return leave(at + 9, c, low_bytes, high_bytes, state, dst);
+  }
+  if (ZINTU_UNLIKELY(step<10>(text, state, c, low_bytes, high_bytes))) {
+    return leave(at + 10, c, low_bytes, high_bytes, state, dst);
+  }
+  if (ZINTU_UNLIKELY(step<11>(text, state, c, low_bytes, high_bytes))) {
+    return leave(at + 11, c, low_bytes, high_bytes, state, dst);
+  }
+  if (ZINTU_UNLIKELY(step<12>(text, state, c, low_bytes, high_bytes))) {
+    return leave(at + 12, c, low_bytes, high_bytes, state, dst);
+  }
+  if (ZINTU_UNLIKELY(step<13>(text, state, c, low_bytes, high_bytes))) {
+    return leave(at + 13, c, low_bytes, high_bytes, state, dst);
+  }
+  if (ZINTU_UNLIKELY(step<14>(text, state, c, low_bytes, high_bytes))) {
+    return leave(at + 14, c, low_bytes, high_bytes, state, dst);
+  }
+  // The sixteenth byte leaves in every state (checked above): no test.
+  c = text[15];
+  state = rows.row[sharing.index[15]][c] >> (state & 63);
+
+  return leave(at + 15, c, low_bytes, high_bytes, state, dst);
 }
 
 } // namespace zintu::detail
