@@ -38,8 +38,8 @@ struct Zintu {
 
 struct ZintuPortable {
   static constexpr const char *name = "zintu_portable";
-  // Counted from here, since read_portable jumps on into resume_text; the
-  // call through the pointer adds a few instructions.
+  // Counted from here, as zintu is from zintu_net_aton; the call through
+  // the pointer adds a few instructions.
   static constexpr const char *entry = "zintu::bench::ZintuPortable::read*";
   static unsigned read(const char *text) {
     struct in_addr a;

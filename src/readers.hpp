@@ -16,32 +16,38 @@ namespace zintu::detail {
 
 // Where in a part the portable reader takes up a text.
 enum class Entry : unsigned {
+  text,    // the byte is the text's first: nothing is read yet
   part,    // the byte starts a part
   decimal, // the byte follows one or more decimal digits, worth `value`
   zero,    // the byte follows a part's leading "0"
 };
 
-// The portable reader from byte `c` at `p`, with `count` parts already
-// closed by dots in `completed` (first in the highest byte) and, for
-// Entry::decimal, the current part's value so far. Bytes before `p` are not
-// read again. One copy for each entry, with the entry folded in, and six
-// arguments, so every caller reaches it through a jump.
-template <Entry entry>
-int resume(const unsigned char *p, unsigned c, std::uint32_t completed, unsigned count,
-           std::uint64_t value, struct in_addr *dst);
-extern template int resume<Entry::part>(const unsigned char *, unsigned, std::uint32_t, unsigned,
-                                        std::uint64_t, struct in_addr *);
-extern template int resume<Entry::decimal>(const unsigned char *, unsigned, std::uint32_t, unsigned,
-                                           std::uint64_t, struct in_addr *);
-extern template int resume<Entry::zero>(const unsigned char *, unsigned, std::uint32_t, unsigned,
-                                        std::uint64_t, struct in_addr *);
+// What a reader has read of a text when it hands the rest over: the parts
+// closed by dots, as values, first in the highest byte of `completed`, how
+// many, and the value so far of the part begun (Entry::decimal alone).
+struct ReadSoFar {
+  std::uint32_t completed;
+  unsigned count;
+  std::uint64_t value;
+};
 
-// The same from the first byte of a text at p, read already as c: resume
-// with no part closed and Entry::part, compiled for that case alone. The
-// arguments come in zintu_net_aton's order, c last, so the compiler lays
-// this copy out as it does that one: with c second it moved registers in
-// every part.
-int resume_text(const unsigned char *p, struct in_addr *dst, unsigned c);
+// The hand-over: the portable reader taking a text up at `p`, with the same
+// `dst` as zintu_net_aton, from byte `c` at `p`, already read, and after
+// `read`; bytes before `p` are not read again. Its answer is the reader's
+// own: 1 with the address stored in `dst` (when not null), or 0. One copy
+// for each entry, with the entry folded in. The text and `dst` come first,
+// as in zintu_net_aton, so a caller that has them in those registers still
+// keeps them there.
+template <Entry entry>
+int resume(const unsigned char *p, struct in_addr *dst, unsigned c, ReadSoFar read);
+extern template int resume<Entry::text>(const unsigned char *, struct in_addr *, unsigned,
+                                        ReadSoFar);
+extern template int resume<Entry::part>(const unsigned char *, struct in_addr *, unsigned,
+                                        ReadSoFar);
+extern template int resume<Entry::decimal>(const unsigned char *, struct in_addr *, unsigned,
+                                           ReadSoFar);
+extern template int resume<Entry::zero>(const unsigned char *, struct in_addr *, unsigned,
+                                        ReadSoFar);
 
 using Reader = int (*)(const char *, struct in_addr *);
 
@@ -50,7 +56,7 @@ int read_ssse3_bmi2(const char *cp, struct in_addr *dst);
 
 // The tests' build of the SSSE3 + BMI2 reader, in the internal library
 // alone: the same reader, counting in pass_hand_overs each text it hands to
-// the portable reader (zninetaton_ssse3_bmi2.cpp).
+// the portable reader (ssse3_bmi2/kernel.cpp).
 ZINTU_INTERNAL int read_ssse3_bmi2_observed(const char *cp, struct in_addr *dst);
 ZINTU_INTERNAL extern thread_local unsigned pass_hand_overs;
 

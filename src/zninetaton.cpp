@@ -109,6 +109,10 @@ ZINTU_ALWAYS_INLINE int read_from(const unsigned char *p, unsigned c, std::uint3
                                   unsigned count, std::uint64_t value, Entry entry,
                                   struct in_addr *dst) {
   unsigned d;
+  if (entry == Entry::text) { // folded in: nothing to carry over
+    completed = 0;
+    count = 0;
+  }
   if (entry == Entry::decimal) {
     goto decimal_digit;
   }
@@ -203,37 +207,26 @@ ZINTU_ALWAYS_INLINE int read_from(const unsigned char *p, unsigned c, std::uint3
   return 1;
 }
 
-ZINTU_ALWAYS_INLINE int read_first(const unsigned char *p, struct in_addr *dst, unsigned c) {
-  return read_from(p, c, 0, 0, 0, Entry::part, dst);
-}
-
 } // namespace
 
 namespace zintu::detail {
 
 template <Entry entry>
 // cppcheck-suppress unusedFunction ; the SSSE3 + BMI2 reader hands texts over through each
-int resume(const unsigned char *p, unsigned c, std::uint32_t completed, unsigned count,
-           std::uint64_t value, struct in_addr *dst) {
-  return read_from(p, c, completed, count, value, entry, dst);
+int resume(const unsigned char *p, struct in_addr *dst, unsigned c, ReadSoFar read) {
+  return read_from(p, c, read.completed, read.count, read.value, entry, dst);
 }
-template int resume<Entry::part>(const unsigned char *, unsigned, std::uint32_t, unsigned,
-                                 std::uint64_t, struct in_addr *);
-template int resume<Entry::decimal>(const unsigned char *, unsigned, std::uint32_t, unsigned,
-                                    std::uint64_t, struct in_addr *);
-template int resume<Entry::zero>(const unsigned char *, unsigned, std::uint32_t, unsigned,
-                                 std::uint64_t, struct in_addr *);
+template int resume<Entry::text>(const unsigned char *, struct in_addr *, unsigned, ReadSoFar);
+template int resume<Entry::part>(const unsigned char *, struct in_addr *, unsigned, ReadSoFar);
+template int resume<Entry::decimal>(const unsigned char *, struct in_addr *, unsigned, ReadSoFar);
+template int resume<Entry::zero>(const unsigned char *, struct in_addr *, unsigned, ReadSoFar);
 
-int resume_text(const unsigned char *p, struct in_addr *dst, unsigned c) {
-  return read_first(p, dst, c);
-}
-
-// Every reader takes a text from its first byte through one out-of-line copy
-// of the reader, resume_text, so that copy is the one every test runs.
+// The portable reader as the library and the tests call it: its own copy,
+// laid out for a text from the first byte.
 int read_portable(const char *cp, struct in_addr *dst) {
   require_text(cp);
   const unsigned char *p = reinterpret_cast<const unsigned char *>(cp);
-  return resume_text(p, dst, *p);
+  return read_from(p, *p, 0, 0, 0, Entry::text, dst);
 }
 
 } // namespace zintu::detail
