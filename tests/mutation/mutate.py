@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 """Mutation testing of the library's sources.
 
-Makes every one-place fault of src/*.cpp the operators below describe,
+Makes every one-place fault of the library's sources (src/*.cpp, and each
+source and header of a reader's folder, src/*/) the operators below describe,
 builds the library with each (one worker folder per core), and runs the
 test suite in quick mode against it. A mutant the tests pass is a survivor;
 each survivor must be in the reviewed list (equivalent.txt) with a reason,
@@ -103,7 +104,8 @@ BMI2_ALONE = ["qemu-x86_64-static", "-cpu", "qemu64,+bmi2"]
 NO_SSSE3_FILTER = "*/library:ReaderChoice.*-Exhaustive.*"  # the library's choice is the point
 # Sources whose code runs only on a processor with SSSE3 and BMI2: their
 # mutants skip the emulated processors above, which never run it.
-NEEDS_SSSE3_BMI2 = {"src/zninetaton_ssse3_bmi2.cpp"}
+NEEDS_SSSE3_BMI2 = "src/ssse3_bmi2/"
+
 TEST_ENVIRONMENT = {"ZINTU_EXHAUSTIVE_QUICK": "1"}
 
 
@@ -125,7 +127,7 @@ class Build:
         prefix, program, _ = stage
         if program is None:  # the disassembly of the whole library
             return True
-        return not (prefix and str(file) in NEEDS_SSSE3_BMI2)
+        return not (prefix and str(file).startswith(NEEDS_SSSE3_BMI2))
 
     def stages(self):
         """[(command prefix, program, filter)]; OBJDUMP_STAGE has no program."""
@@ -139,6 +141,13 @@ class Build:
             for prefix in (NO_SSSE3, SSSE3_ALONE, BMI2_ALONE):
                 stages.append((prefix, self.programs["zintu_tests"], NO_SSSE3_FILTER))
         return stages
+
+
+def mutated_sources():
+    """The sources mutated: the library's own files, and a reader folder's
+    headers too, which that folder's sources alone include."""
+    src = SOURCE_DIR / "src"
+    return sorted([*src.glob("*.cpp"), *src.glob("*/*.cpp"), *src.glob("*/*.hpp")])
 
 
 def run(cmd, **kwargs):
@@ -170,17 +179,24 @@ def configure_and_build(build_dir: Path, jobs: int) -> Build:
         object_dirs.append(f"CMakeFiles/{name}.dir/")
     object_dirs += [f"CMakeFiles/{name}.dir/" for name in OBJECT_TARGETS]
 
+    # Each mutated file's commands, as (directory, arguments, object, the
+    # source compiled): a header's are those of its folder's sources.
     compile_cmds = {}
     for entry in json.loads((build_dir / "compile_commands.json").read_text()):
         src = Path(entry["file"])
-        if src.parent == SOURCE_DIR / "src":
+        if SOURCE_DIR / "src" in src.parents:
             args = shlex.split(entry["command"])
             obj = Path(args[args.index("-o") + 1])
             if any(str(obj).startswith(d) for d in object_dirs):
-                compile_cmds.setdefault(src, []).append((Path(entry["directory"]), args, obj))
+                compile_cmds.setdefault(src, []).append((Path(entry["directory"]), args, obj, src))
+    for header in (f for f in mutated_sources() if f.suffix == ".hpp"):
+        compile_cmds[header] = [c for src, cmds in compile_cmds.items()
+                                if src.suffix == ".cpp" and src.parent == header.parent
+                                for c in cmds]
     programs = {t: build_dir / targets[t]["artifacts"][0]["path"]
                 for t in TEST_TARGETS if t in targets}
-    dispatched = any(src.name == "zninetaton_ssse3_bmi2.cpp" for src in compile_cmds)
+    dispatched = any(str(src.relative_to(SOURCE_DIR)).startswith(NEEDS_SSSE3_BMI2)
+                     for src in compile_cmds)
     return Build(build_dir, libraries, link_dir, link_commands, compile_cmds, programs,
                  dispatched)
 
@@ -749,7 +765,7 @@ class Worker:
                 sys.exit(f"FAIL: {src} does not compile in {self.tree}")
             # The worker's copy must build what the real build does, or an
             # identical object would not mean an unchanged library.
-            for obj, (_, _, path) in zip(objs, self.build.compile[src]):
+            for obj, (_, _, path, _) in zip(objs, self.build.compile[src]):
                 if obj != (self.build.root / path).read_bytes():
                     sys.exit(f"FAIL: {src.name} compiled in {self.tree} differs from the build's")
             self.original_objects[src] = objs
@@ -766,8 +782,9 @@ class Worker:
         moved = self.tree / src.relative_to(SOURCE_DIR)
         moved.write_text(text)
         objects = []
-        for directory, args, obj in self.build.compile[src]:
-            args = [str(moved) if a == str(src) else a for a in args]
+        for directory, args, obj, unit in self.build.compile[src]:
+            copy = self.tree / unit.relative_to(SOURCE_DIR)
+            args = [str(copy) if a == str(unit) else a for a in args]
             # The same file name in the object as in the real build.
             args.append(f"-ffile-prefix-map={self.tree}/=")
             out = self.link_dir / obj
@@ -780,7 +797,7 @@ class Worker:
         return True, objects, ""
 
     def restore(self, src: Path):
-        for (_, _, obj), original in zip(self.build.compile[src], self.original_objects[src]):
+        for (_, _, obj, _), original in zip(self.build.compile[src], self.original_objects[src]):
             (self.link_dir / obj).write_bytes(original)
 
     def link(self, check=True):
@@ -906,6 +923,7 @@ def reformatted(program, sources, columns, work: Path):
     copies = []
     for src in sources:
         copies.append(tree / src.relative_to(SOURCE_DIR))
+        copies[-1].parent.mkdir(parents=True, exist_ok=True)
         shutil.copyfile(src, copies[-1])
     subprocess.run([program, "-i", "--style=file", *map(str, copies)], check=True, cwd=tree)
     return {c.relative_to(tree): c.read_text() for c in copies}
@@ -914,7 +932,7 @@ def reformatted(program, sources, columns, work: Path):
 def check_keys(clang_format):
     program = clang_format_program(clang_format)
     listed = read_equivalent_list(EQUIVALENT_LIST)
-    sources = sorted((SOURCE_DIR / "src").glob("*.cpp"))
+    sources = mutated_sources()
     written = {src.relative_to(SOURCE_DIR): src.read_text() for src in sources}
     forms = {"as written": written}
     with tempfile.TemporaryDirectory() as work:
@@ -970,7 +988,7 @@ def main():
         return check_keys(opts.clang_format)
     opts.build_dir = opts.build_dir.resolve()
 
-    sources = sorted((SOURCE_DIR / "src").glob("*.cpp"))
+    sources = mutated_sources()
     originals, mutants = {}, []
     for src in sources:
         originals[src] = src.read_text()

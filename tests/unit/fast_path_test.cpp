@@ -66,6 +66,17 @@ TEST_F(FastPath, OtherFormsAreHandedOver) {
   }
 }
 
+// What the pass settles alone, with no hand-over: a first part past 255
+// before a dot, a fourth past 255, and a byte after the parts that may be
+// white space or is not (the locale or the byte decides, not the portable
+// reader).
+TEST_F(FastPath, TextsThePassSettlesItself) {
+  for (const char *text : {"256.1.2.3", "300.1", "999.1", "11.22.33.256", "11.22.33.259",
+                           "1.2.3.4 ", "1.2.3.4\t", "1.2.3.4y", "1.2.3.4~", "1.2.3.4\x80"}) {
+    EXPECT_EQ(hand_overs(text), 0u) << testing::PrintToString(text);
+  }
+}
+
 // The pass's states within a part, as its design names them: the digits so
 // far leave room for `one` more digit or two (`one`, `two`: the part is "1"
 // or "2"; `low`), for one more up to 255 (`twenty_five`), or for none
