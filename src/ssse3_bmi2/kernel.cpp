@@ -184,8 +184,9 @@ ZINTU_ALWAYS_INLINE bool left_at(const volatile unsigned char *text, const unsig
   return false;
 }
 
-// Places 1 to 15 in order, until one leaves. The sixteenth byte leaves in
-// every state (checked in automaton.hpp), so the last place has no test.
+// Places 1 to 14 in order, until one leaves (place 0 is read by the caller).
+// Place 15, the sixteenth byte, leaves in every state (checked in
+// automaton.hpp), so it has no test.
 template <unsigned... i>
 ZINTU_ALWAYS_INLINE int pass(const volatile unsigned char *text, const unsigned char *at, Pass r,
                              struct in_addr *dst,
