@@ -9,7 +9,7 @@ namespace zintu::detail {
 const ReaderEntry readers[] = {
     {"portable", 0, read_portable},
 #if defined(ZINTU_DISPATCH)
-    {"ssse3_bmi2", ssse3 | bmi2, read_ssse3_bmi2},
+    {"avx_bmi2", avx | bmi2, read_avx_bmi2},
 #endif
 };
 const std::size_t reader_count = sizeof readers / sizeof readers[0];
@@ -30,11 +30,10 @@ ZINTU_NO_INSTRUMENT Features processor_features() {
   // An ifunc may be resolved before the constructor that would fill in the
   // processor's features.
   __builtin_cpu_init();
-  const auto has_ssse3 =
-      static_cast<unsigned>(static_cast<int>(__builtin_cpu_supports("ssse3")) != 0);
+  const auto has_avx = static_cast<unsigned>(static_cast<int>(__builtin_cpu_supports("avx")) != 0);
   const auto has_bmi2 =
       static_cast<unsigned>(static_cast<int>(__builtin_cpu_supports("bmi2")) != 0);
-  return has_ssse3 * ssse3 | has_bmi2 * bmi2;
+  return has_avx * avx | has_bmi2 * bmi2;
 }
 #else
 Features processor_features() {

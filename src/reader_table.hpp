@@ -17,11 +17,11 @@ namespace zintu::detail {
 
 // The processor features a reader may need, as bits.
 using Features = unsigned;
-inline constexpr Features ssse3 = 1u << 0;
+inline constexpr Features avx = 1u << 0; // AVX, with the operating system keeping its state
 inline constexpr Features bmi2 = 1u << 1;
 
 struct ReaderEntry {
-  const char *name; // "portable", "ssse3_bmi2": the entry point is read_NAME
+  const char *name; // "portable", "avx_bmi2": the entry point is read_NAME
   Features needs;   // it runs where the processor has all of these
   Reader read;
 };

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The zintu authors
 // SPDX-License-Identifier: MIT
 // The readers inside the library, none of them exported: the portable one,
-// the way into it part-way through a text, and the SSSE3 + BMI2 one. Which
+// the way into it part-way through a text, and the AVX + BMI2 one. Which
 // one zintu_net_aton is, is settled in reader_table.cpp.
 #ifndef ZINTU_SRC_READERS_HPP
 #define ZINTU_SRC_READERS_HPP
@@ -52,12 +52,12 @@ extern template int resume<Entry::zero>(const unsigned char *, struct in_addr *,
 using Reader = int (*)(const char *, struct in_addr *);
 
 int read_portable(const char *cp, struct in_addr *dst);
-int read_ssse3_bmi2(const char *cp, struct in_addr *dst);
+int read_avx_bmi2(const char *cp, struct in_addr *dst);
 
-// The tests' build of the SSSE3 + BMI2 reader, in the internal library
+// The tests' build of the AVX + BMI2 reader, in the internal library
 // alone: the same reader, counting in pass_hand_overs each text it hands to
-// the portable reader (ssse3_bmi2/kernel.cpp).
-ZINTU_INTERNAL int read_ssse3_bmi2_observed(const char *cp, struct in_addr *dst);
+// the portable reader (avx_bmi2/kernel.cpp).
+ZINTU_INTERNAL int read_avx_bmi2_observed(const char *cp, struct in_addr *dst);
 ZINTU_INTERNAL extern thread_local unsigned pass_hand_overs;
 
 } // namespace zintu::detail

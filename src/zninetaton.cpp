@@ -212,7 +212,7 @@ ZINTU_ALWAYS_INLINE int read_from(const unsigned char *p, unsigned c, std::uint3
 namespace zintu::detail {
 
 template <Entry entry>
-// cppcheck-suppress unusedFunction ; the SSSE3 + BMI2 reader hands texts over through each
+// cppcheck-suppress unusedFunction ; the AVX + BMI2 reader hands texts over through each
 int resume(const unsigned char *p, struct in_addr *dst, unsigned c, ReadSoFar read) {
   return read_from(p, c, read.completed, read.count, read.value, entry, dst);
 }

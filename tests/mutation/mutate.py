@@ -10,7 +10,7 @@ test suite in quick mode against it. A mutant the tests pass is a survivor;
 each survivor must be in the reviewed list (equivalent.txt) with a reason,
 and every entry there must still match a survivor. Exits non-zero otherwise.
 Where the library dispatches, objdump-loads.sh reads each mutant's library
-first, so a fault in the SSSE3 + BMI2 reader's loads of the text is caught.
+first, so a fault in the AVX + BMI2 reader's loads of the text is caught.
 
     tests/mutation/mutate.py [--build-dir DIR] [--cores 4,5] [--only TEXT]
                              [--full] [--list] [--verbose]
@@ -87,7 +87,7 @@ STAGES = [
     ("zintu_tests", "WideWhiteSpaceLocale.*:Threads.*"),
     ("zintu_tests", "Exhaustive.*"),
 ]
-# Where the library dispatches, a stage before all these reads the SSSE3 +
+# Where the library dispatches, a stage before all these reads the AVX +
 # BMI2 reader's loads of the text in the library's disassembly (the ctest
 # check objdump-loads): a fault that only adds or moves a load, one past the
 # text that happens to land in readable memory say, shows there alone. It
@@ -95,16 +95,20 @@ STAGES = [
 OBJDUMP_LOADS = SOURCE_DIR / "tests" / "scripts" / "objdump-loads.sh"
 OBJDUMP_STAGE = (["bash", str(OBJDUMP_LOADS)], None, "objdump-loads")
 # Where the library dispatches, the quick tests once more on emulated
-# processors without SSSE3 and BMI2 and with one of them alone, where the library
-# picks its portable reader: a fault in that choice, or in that way in,
+# processors without AVX and BMI2, with one of them alone, and with SSSE3
+# and BMI2 but no AVX, where the library picks its portable reader: a fault in that choice, or in that way in,
 # shows only there.
-NO_SSSE3 = ["qemu-x86_64-static", "-cpu", "qemu64"]
-SSSE3_ALONE = ["qemu-x86_64-static", "-cpu", "qemu64,+ssse3"]
-BMI2_ALONE = ["qemu-x86_64-static", "-cpu", "qemu64,+bmi2"]
-NO_SSSE3_FILTER = "*/library:ReaderChoice.*-Exhaustive.*"  # the library's choice is the point
-# Sources whose code runs only on a processor with SSSE3 and BMI2: their
+# (As tests/CMakeLists.txt gives them, with what real processors have
+# beneath those features.)
+SSE4 = "qemu64,+ssse3,+sse4.1,+sse4.2,+popcnt"
+NO_AVX_BMI2 = ["qemu-x86_64-static", "-cpu", "qemu64"]
+AVX_ALONE = ["qemu-x86_64-static", "-cpu", SSE4 + ",+xsave,+avx"]
+SSSE3_BMI2 = ["qemu-x86_64-static", "-cpu", SSE4 + ",+bmi1,+bmi2"]
+BMI2_ALONE = ["qemu-x86_64-static", "-cpu", "qemu64,+bmi1,+bmi2"]
+EMULATED_FILTER = "*/library:ReaderChoice.*-Exhaustive.*"  # the library's choice is the point
+# Sources whose code runs only on a processor with AVX and BMI2: their
 # mutants skip the emulated processors above, which never run it.
-NEEDS_SSSE3_BMI2 = "src/ssse3_bmi2/"
+NEEDS_AVX_BMI2 = "src/avx_bmi2/"
 
 TEST_ENVIRONMENT = {"ZINTU_EXHAUSTIVE_QUICK": "1"}
 
@@ -127,7 +131,7 @@ class Build:
         prefix, program, _ = stage
         if program is None:  # the disassembly of the whole library
             return True
-        return not (prefix and str(file).startswith(NEEDS_SSSE3_BMI2))
+        return not (prefix and str(file).startswith(NEEDS_AVX_BMI2))
 
     def stages(self):
         """[(command prefix, program, filter)]; OBJDUMP_STAGE has no program."""
@@ -137,9 +141,9 @@ class Build:
         stages += [([], self.programs[p], f) for p, f in STAGES if p in self.programs]
         named = [f for p, f in STAGES if p == "zintu_tests"]
         stages.append(([], self.programs["zintu_tests"], "*-" + ":".join(named)))
-        if self.dispatched and shutil.which(NO_SSSE3[0]):
-            for prefix in (NO_SSSE3, SSSE3_ALONE, BMI2_ALONE):
-                stages.append((prefix, self.programs["zintu_tests"], NO_SSSE3_FILTER))
+        if self.dispatched and shutil.which(NO_AVX_BMI2[0]):
+            for prefix in (NO_AVX_BMI2, AVX_ALONE, BMI2_ALONE, SSSE3_BMI2):
+                stages.append((prefix, self.programs["zintu_tests"], EMULATED_FILTER))
         return stages
 
 
@@ -195,7 +199,7 @@ def configure_and_build(build_dir: Path, jobs: int) -> Build:
                                 for c in cmds]
     programs = {t: build_dir / targets[t]["artifacts"][0]["path"]
                 for t in TEST_TARGETS if t in targets}
-    dispatched = any(str(src.relative_to(SOURCE_DIR)).startswith(NEEDS_SSSE3_BMI2)
+    dispatched = any(str(src.relative_to(SOURCE_DIR)).startswith(NEEDS_AVX_BMI2)
                      for src in compile_cmds)
     return Build(build_dir, libraries, link_dir, link_commands, compile_cmds, programs,
                  dispatched)

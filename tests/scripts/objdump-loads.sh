@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The zintu authors
 # SPDX-License-Identifier: MIT
-# The SSSE3 + BMI2 reader reads the text as the contract says: sixteen
+# The AVX + BMI2 reader reads the text as the contract says: sixteen
 # one-byte loads at offsets 0 to 15 from one base register, in that order,
 # and no other load or store through that register (no wider or merged
 # load, no copy of the text). Reads the library's disassembly (binutils).
@@ -17,10 +17,10 @@ library=$2
 # awk reads to the end: leaving early would end objdump by SIGPIPE, which
 # pipefail reports as a failure.
 objdump -d --no-show-raw-insn -C "$library" >"$work/library.s"
-awk '/<zintu::detail::read_ssse3_bmi2\(char const\*, in_addr\*\)>:$/ {on = 1; next} on && /^$/ {exit} on' \
+awk '/<zintu::detail::read_avx_bmi2\(char const\*, in_addr\*\)>:$/ {on = 1; next} on && /^$/ {exit} on' \
   "$work/library.s" >"$work/reader.s"
-[[ -s $work/reader.s ]] || fail "no read_ssse3_bmi2 in $library"
-echo "-- read_ssse3_bmi2: $(wc -l <"$work/reader.s") instructions"
+[[ -s $work/reader.s ]] || fail "no read_avx_bmi2 in $library"
+echo "-- read_avx_bmi2: $(wc -l <"$work/reader.s") instructions"
 
 # The byte loads: movzbl OFFSET(%BASE) or movzbl (%BASE).
 sed -En 's/.*movzbl +(0x[0-9a-f]+)?\((%r[a-z0-9]+)\),.*/\1 \2/p' "$work/reader.s" | awk 'NF == 1 {print "0x0", $1; next} {print}' >"$work/loads"

@@ -14,8 +14,8 @@ unsigned this_processor() {
   unsigned have = 0;
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
   __builtin_cpu_init();
-  if (__builtin_cpu_supports("ssse3")) {
-    have |= detail::ssse3;
+  if (__builtin_cpu_supports("avx")) {
+    have |= detail::avx;
   }
   if (__builtin_cpu_supports("bmi2")) {
     have |= detail::bmi2;

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The zintu authors
 // SPDX-License-Identifier: MIT
-// What the SSSE3 + BMI2 reader's pass keeps: the common dotted-decimal
+// What the AVX + BMI2 reader's pass keeps: the common dotted-decimal
 // addresses end in the pass and are never handed to the portable reader.
 // A fault there changes no verdict, only speed, so it shows only here,
 // through the tests' build of that reader, which counts its hand-overs.
@@ -20,7 +20,7 @@ namespace {
 
 bool runs_here() {
   for (const auto &reader : zintu::test::readers_under_test()) {
-    if (reader.name == "ssse3_bmi2") {
+    if (reader.name == "avx_bmi2") {
       return reader.runs_here;
     }
   }
@@ -34,7 +34,7 @@ unsigned hand_overs(const std::string &text) {
       zintu::test::reference_read(reinterpret_cast<const unsigned char *>(text.c_str()));
   zintu::detail::pass_hand_overs = 0;
   const std::string wrong =
-      zintu::test::disagreement(zintu::detail::read_ssse3_bmi2_observed, text.c_str(), want);
+      zintu::test::disagreement(zintu::detail::read_avx_bmi2_observed, text.c_str(), want);
   const unsigned count = zintu::detail::pass_hand_overs;
   EXPECT_EQ(wrong, "") << testing::PrintToString(text);
   return count / 2; // disagreement() reads the text twice
@@ -44,7 +44,7 @@ class FastPath : public testing::Test {
 protected:
   void SetUp() override {
     if (!runs_here()) {
-      GTEST_SKIP() << "ssse3_bmi2 cannot run on this processor";
+      GTEST_SKIP() << "avx_bmi2 cannot run on this processor";
     }
   }
 };

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The zintu authors
 // SPDX-License-Identifier: MIT
-// The SSSE3 + BMI2 reader's hash multiplier is the first of its candidates
+// The AVX + BMI2 reader's hash multiplier is the first of its candidates
 // that hashes the layouts perfectly, so it can be found again when they or
 // the number of slots change: this test is that search.
 #include <gtest/gtest.h>
@@ -9,11 +9,11 @@
 #include <ios>
 #include <sstream>
 
-#include "ssse3_bmi2/layouts.hpp"
+#include "avx_bmi2/layouts.hpp"
 
 namespace {
 
-using namespace zintu::detail::ssse3_bmi2;
+using namespace zintu::detail::avx_bmi2;
 
 TEST(HashMultiplier, IsTheFirstCandidateThatHashesTheLayoutsPerfectly) {
   std::uint32_t found = 0;
@@ -26,7 +26,7 @@ TEST(HashMultiplier, IsTheFirstCandidateThatHashesTheLayoutsPerfectly) {
   said << std::hex << std::showbase << found;
   ASSERT_NE(found, 0u) << "no candidate of the first 2^20 hashes the layouts perfectly";
   EXPECT_EQ(found, hash_multiplier) << "the search finds " << said.str()
-                                    << ": make it hash_multiplier in src/ssse3_bmi2/layouts.hpp";
+                                    << ": make it hash_multiplier in src/avx_bmi2/layouts.hpp";
 }
 
 } // namespace

@@ -24,12 +24,12 @@
 
 namespace {
 
+using zintu::detail::avx;
 using zintu::detail::bmi2;
 using zintu::detail::choose;
 using zintu::detail::Features;
 using zintu::detail::reader_count;
 using zintu::detail::readers;
-using zintu::detail::ssse3;
 
 bool has_reader(const std::string &name) {
   for (std::size_t i = 0; i < reader_count; ++i) {
@@ -53,7 +53,7 @@ TEST(ReaderChoice, TheTableHoldsEveryReaderTheBuildMakes) {
 // The choice is the most preferred reader that can run: none later in the
 // table runs with the same features, and it never needs what is missing.
 TEST(ReaderChoice, EachFeatureSetGetsTheBestReaderItCanRun) {
-  const Features sets[] = {0, ssse3, bmi2, ssse3 | bmi2, ~0u, ~ssse3, ~bmi2};
+  const Features sets[] = {0, avx, bmi2, avx | bmi2, ~0u, ~avx, ~bmi2};
   for (const Features have : sets) {
     const std::size_t chosen = choose(have);
     ASSERT_LT(chosen, reader_count) << "features " << have;
@@ -67,9 +67,9 @@ TEST(ReaderChoice, EachFeatureSetGetsTheBestReaderItCanRun) {
   EXPECT_STREQ(readers[choose(0)].name, "portable");
   // The vector reader is built where the library dispatches, and it needs
   // both features: one alone keeps the portable reader.
-  if (has_reader("ssse3_bmi2")) {
-    EXPECT_STREQ(readers[choose(ssse3 | bmi2)].name, "ssse3_bmi2");
-    EXPECT_STREQ(readers[choose(ssse3)].name, "portable");
+  if (has_reader("avx_bmi2")) {
+    EXPECT_STREQ(readers[choose(avx | bmi2)].name, "avx_bmi2");
+    EXPECT_STREQ(readers[choose(avx)].name, "portable");
     EXPECT_STREQ(readers[choose(bmi2)].name, "portable");
   }
 }

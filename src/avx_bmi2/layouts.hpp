@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The zintu authors
 // SPDX-License-Identifier: MIT
-// The 120 forms the SSSE3 + BMI2 reader's pass keeps, as its decoding sees
+// The 120 forms the AVX + BMI2 reader's pass keeps, as its decoding sees
 // them in the two registers, their perfect hash and the shuffle of each.
 // Pure constants: the tests include this file too.
-#ifndef ZINTU_SRC_SSSE3_BMI2_LAYOUTS_HPP
-#define ZINTU_SRC_SSSE3_BMI2_LAYOUTS_HPP
+#ifndef ZINTU_SRC_AVX_BMI2_LAYOUTS_HPP
+#define ZINTU_SRC_AVX_BMI2_LAYOUTS_HPP
 
 #include <cstddef>
 #include <cstdint>
 
-namespace zintu::detail::ssse3_bmi2 {
+namespace zintu::detail::avx_bmi2 {
 
 // Where byte i of a text of n bytes lies once shifted in: bytes 0 to 7 in the
 // low register, the last of them in its lowest byte, bytes 8 on in the high
@@ -127,6 +127,6 @@ constexpr Shuffles make_shuffles() {
 inline constexpr Shuffles shuffles = make_shuffles();
 static_assert(alignof(Shuffles) >= 16, "pshufb reads each shuffle as an aligned 16 bytes");
 
-} // namespace zintu::detail::ssse3_bmi2
+} // namespace zintu::detail::avx_bmi2
 
 #endif

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The zintu authors
 // SPDX-License-Identifier: MIT
-// The numbers-and-dots reader for x86-64 processors with SSSE3 and BMI2:
+// The numbers-and-dots reader for x86-64 processors with AVX and BMI2:
 // its kernel, the pass itself. The automaton and its rows are in
 // automaton.hpp, the layouts the pass keeps and their hash in layouts.hpp,
 // and the decoding of what it read in decoding.hpp.
@@ -81,11 +81,11 @@
 #include "layouts.hpp"
 
 // The internal library holds a second build of this file for the tests
-// (ZINTU_OBSERVE_PASS), as read_ssse3_bmi2_observed, which counts the texts
+// (ZINTU_OBSERVE_PASS), as read_avx_bmi2_observed, which counts the texts
 // the pass hands to the portable reader, so the tests can see that the pass
 // keeps what it should. The library's own build counts nothing.
 #if defined(ZINTU_OBSERVE_PASS)
-#define read_ssse3_bmi2 read_ssse3_bmi2_observed
+#define read_avx_bmi2 read_avx_bmi2_observed
 ZINTU_INTERNAL thread_local unsigned zintu::detail::pass_hand_overs = 0;
 #define ZINTU_HANDED_OVER() (++zintu::detail::pass_hand_overs)
 #else
@@ -94,7 +94,7 @@ ZINTU_INTERNAL thread_local unsigned zintu::detail::pass_hand_overs = 0;
 
 namespace {
 
-using namespace zintu::detail::ssse3_bmi2;
+using namespace zintu::detail::avx_bmi2;
 using zintu::detail::Entry;
 using zintu::detail::ReadSoFar;
 using zintu::detail::resume;
@@ -204,7 +204,7 @@ ZINTU_ALWAYS_INLINE int pass(const volatile unsigned char *text, const unsigned 
 
 namespace zintu::detail {
 
-int read_ssse3_bmi2(const char *cp, struct in_addr *dst) { // cppcheck-suppress unusedFunction
+int read_avx_bmi2(const char *cp, struct in_addr *dst) { // cppcheck-suppress unusedFunction
   // (the resolver in reader_table.cpp returns it)
   // The portable reader reports a null text, in the same words.
   if (ZINTU_UNLIKELY(cp == nullptr)) {

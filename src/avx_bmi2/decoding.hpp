@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The zintu authors
 // SPDX-License-Identifier: MIT
-// The SSSE3 + BMI2 reader's decoding: from the bytes its pass shifted into
+// The AVX + BMI2 reader's decoding: from the bytes its pass shifted into
 // two registers to the parts they hold, weighed in one 128-bit register,
 // and from those to the address, or to what the portable reader needs to
 // go on with the text.
-#ifndef ZINTU_SRC_SSSE3_BMI2_DECODING_HPP
-#define ZINTU_SRC_SSSE3_BMI2_DECODING_HPP
+#ifndef ZINTU_SRC_AVX_BMI2_DECODING_HPP
+#define ZINTU_SRC_AVX_BMI2_DECODING_HPP
 
-#include <tmmintrin.h> // SSSE3, and SSE2 below it
+#include <tmmintrin.h> // SSSE3 and SSE2, compiled for AVX: VEX encodings
 
 #include <cstdint>
 #include <cstring>
@@ -16,7 +16,7 @@
 #include "../readers.hpp"
 #include "layouts.hpp"
 
-namespace zintu::detail::ssse3_bmi2 {
+namespace zintu::detail::avx_bmi2 {
 
 // The parts of the first bytes of a text, shifted into the two registers,
 // when they are one of the 120 layouts: their hash slot, and each part's
@@ -98,6 +98,6 @@ ZINTU_ALWAYS_INLINE ReadSoFar read_before_part(std::uint64_t low_bytes) {
   return {closed_parts(parts, before_last) << 8 | last, before_last + 1, 0};
 }
 
-} // namespace zintu::detail::ssse3_bmi2
+} // namespace zintu::detail::avx_bmi2
 
 #endif

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The zintu authors
 // SPDX-License-Identifier: MIT
-// The SSSE3 + BMI2 reader's automaton and the rows the compiler makes of
+// The AVX + BMI2 reader's automaton and the rows the compiler makes of
 // it (the design is told at the top of kernel.cpp). Everything here is
 // constant, worked out and checked at compile time.
-#ifndef ZINTU_SRC_SSSE3_BMI2_AUTOMATON_HPP
-#define ZINTU_SRC_SSSE3_BMI2_AUTOMATON_HPP
+#ifndef ZINTU_SRC_AVX_BMI2_AUTOMATON_HPP
+#define ZINTU_SRC_AVX_BMI2_AUTOMATON_HPP
 
 #include <cstdint>
 
-namespace zintu::detail::ssse3_bmi2 {
+namespace zintu::detail::avx_bmi2 {
 
 // What the next digit of a part may do.
 enum class State : unsigned {
@@ -294,6 +294,6 @@ constexpr Rows make_rows() {
 // The one copy the kernel reads.
 inline constexpr Rows rows = make_rows();
 
-} // namespace zintu::detail::ssse3_bmi2
+} // namespace zintu::detail::avx_bmi2
 
 #endif
