@@ -134,12 +134,16 @@ template <typename Reader> void run_cold(benchmark::State &state) {
   }());
 }
 
+template <typename Reader> void register_cold_one() {
+  benchmark::RegisterBenchmark((std::string("cold/") + Reader::name).c_str(), run_cold<Reader>);
+}
+
 void register_cold() {
-  benchmark::RegisterBenchmark("cold/zintu", run_cold<zintu::bench::Zintu>);
-  benchmark::RegisterBenchmark("cold/zintu_portable", run_cold<zintu::bench::ZintuPortable>);
-  benchmark::RegisterBenchmark("cold/tight_floor", run_cold<zintu::bench::TightFloor>);
-  benchmark::RegisterBenchmark("cold/floor", run_cold<zintu::bench::Floor>);
-  benchmark::RegisterBenchmark("cold/nothing", run_cold<Nothing>);
+  register_cold_one<zintu::bench::Zintu>();
+  register_cold_one<zintu::bench::ZintuPortable>();
+  register_cold_one<zintu::bench::TightFloor>();
+  register_cold_one<zintu::bench::Floor>();
+  register_cold_one<Nothing>();
 }
 #else
 void register_cold() {}
