@@ -542,18 +542,21 @@ private:
 // ---- Caches evicted between calls -----------------------------------------
 
 // Every line of a buffer the size of one cache level read between calls.
+// Each call's text waits on the walk before it, and each walk on the call
+// before it (through `zero_`, which is 0 but not to the compiler), so the
+// call cannot run hidden under the walk's loads.
 class Evicted {
 public:
   Evicted(std::size_t bytes, std::size_t calls) : calls_(5000, calls), buffer_(bytes, 1) {}
   template <typename R> std::uint64_t run() {
     std::uint64_t sum = 0;
+    std::uint32_t a = 0;
     for (std::uint32_t i : calls_.order) {
-      for (std::size_t at = 0; at < buffer_.size(); at += 64) {
+      for (std::size_t at = a & zero_; at < buffer_.size(); at += 64) {
         sum += static_cast<unsigned char>(buffer_[at]);
       }
-      keep(sum);
-      std::uint32_t a = 0;
-      sum = mix(sum, R::read(calls_.texts[i], &a) ? a : 1);
+      const char *text = calls_.texts[i] + (sum & zero_);
+      sum = mix(sum, R::read(text, &a) ? a : 1);
     }
     return sum;
   }
@@ -561,6 +564,8 @@ public:
 private:
   Calls calls_;
   std::vector<char> buffer_;
+  volatile std::size_t zero_storage_ = 0;
+  const std::size_t zero_ = zero_storage_;
 };
 
 std::size_t cache_bytes(int name, std::size_t otherwise) {
@@ -610,6 +615,7 @@ public:
       }
       _mm_clflush(calls_.texts[i]);
       _mm_mfence();
+      _mm_lfence(); // nothing of the call starts before the flush is done
       std::uint32_t a = 0;
       sum = mix(sum, R::read(calls_.texts[i], &a) ? a : 1);
     }
