@@ -568,10 +568,16 @@ private:
   const std::size_t zero_ = zero_storage_;
 };
 
+// The C library's word for a cache's size where it has one.
+#if defined(_SC_LEVEL1_DCACHE_SIZE) && defined(_SC_LEVEL2_CACHE_SIZE)
+#define ZINTU_CACHE_BYTES(level, otherwise) cache_bytes(_SC_##level, otherwise)
 std::size_t cache_bytes(int name, std::size_t otherwise) {
   const long bytes = sysconf(name);
   return bytes > 0 ? static_cast<std::size_t>(bytes) : otherwise;
 }
+#else
+#define ZINTU_CACHE_BYTES(level, otherwise) (otherwise)
+#endif
 
 #if defined(ZINTU_PROGRAMS_X86_64)
 struct Span {
@@ -701,12 +707,12 @@ std::vector<Workload> workloads() {
                         [](const Options &o) { return Latency(sized(o, 500000, 1000)); }),
       workload<Evicted>("l1_evicted", true,
                         [](const Options &o) {
-                          return Evicted(cache_bytes(_SC_LEVEL1_DCACHE_SIZE, 32 * 1024),
+                          return Evicted(ZINTU_CACHE_BYTES(LEVEL1_DCACHE_SIZE, 32 * 1024),
                                          sized(o, 50000, 200));
                         }),
       workload<Evicted>("l2_evicted", true,
                         [](const Options &o) {
-                          return Evicted(cache_bytes(_SC_LEVEL2_CACHE_SIZE, 512 * 1024),
+                          return Evicted(ZINTU_CACHE_BYTES(LEVEL2_CACHE_SIZE, 512 * 1024),
                                          sized(o, 3000, 20));
                         }),
   };
