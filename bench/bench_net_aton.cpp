@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -23,16 +25,47 @@ namespace {
 using zintu::bench::Workload;
 using zintu::bench::WorkloadEntry;
 
-template <typename Reader> void run(benchmark::State &state, const Workload &w) {
-  const auto &texts = w.texts();
+// The orders a workload's texts are read in, one a pass, in turn.
+//
+// A reader timed on the same texts in the same order pass after pass has the
+// branch predictor learn the sequence, which no caller's texts allow. So the
+// texts of a micro workload come in order_count orders, each a copy of the
+// texts laid out in its own order: a pass still reads memory front to back,
+// as the fixed order does, and only the sequence of texts changes. The
+// copies are built once, before anything is timed, so shuffling costs the
+// timing nothing (pausing the timer around a shuffle each pass would cost
+// more than the pass's reads on the short texts, and the shuffle would evict
+// them). No two consecutive passes share an order; sixteen orders of 5000
+// texts are far more branches than any predictor holds.
+constexpr std::size_t order_count = 16;
+
+using Orders = std::vector<std::unique_ptr<Workload>>;
+
+Orders shuffled_orders(const Workload &w) {
+  std::mt19937 g(20261224u); // fixed, as the workloads' own seed
+  std::vector<std::string> texts(w.texts().begin(), w.texts().end());
+  Orders orders;
+  for (std::size_t k = 0; k < order_count; ++k) {
+    for (std::size_t i = texts.size() - 1; i > 0; --i) {
+      std::swap(texts[i], texts[g() % (i + 1)]);
+    }
+    orders.push_back(std::make_unique<Workload>(texts));
+  }
+  return orders;
+}
+
+template <typename Reader> void run(benchmark::State &state, const Orders &orders) {
+  std::size_t next = 0;
   for (auto _ : state) {
     unsigned sink = 0;
-    for (const char *t : texts) {
+    for (const char *t : orders[next]->texts()) {
       sink += Reader::read(t);
     }
+    next = next + 1 == orders.size() ? 0 : next + 1;
     benchmark::DoNotOptimize(sink);
   }
-  const auto n = static_cast<double>(texts.size());
+  const Workload &w = *orders[0];
+  const auto n = static_cast<double>(w.texts().size());
   state.counters["per_text"] = benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate |
                                                          benchmark::Counter::kInvert);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
@@ -101,29 +134,55 @@ template <typename Reader> void run_cold(benchmark::State &state) {
   }());
 }
 
+template <typename Reader> void register_cold_one() {
+  benchmark::RegisterBenchmark((std::string("cold/") + Reader::name).c_str(), run_cold<Reader>);
+}
+
 void register_cold() {
-  benchmark::RegisterBenchmark("cold/zintu", run_cold<zintu::bench::Zintu>);
-  benchmark::RegisterBenchmark("cold/zintu_portable", run_cold<zintu::bench::ZintuPortable>);
-  benchmark::RegisterBenchmark("cold/floor", run_cold<zintu::bench::Floor>);
-  benchmark::RegisterBenchmark("cold/nothing", run_cold<Nothing>);
+  register_cold_one<zintu::bench::Zintu>();
+  register_cold_one<zintu::bench::ZintuPortable>();
+  register_cold_one<zintu::bench::TightFloor>();
+  register_cold_one<zintu::bench::Floor>();
+  register_cold_one<Nothing>();
 }
 #else
 void register_cold() {}
 #endif
 
 // Registers WORKLOAD/READER for each reader that reads the workload;
-// bench/ratios.py reads those names.
+// bench/ratios.py reads those names. Workloads of many texts are read in a
+// new order each pass; decimal_learnt_order is the decimal texts in one
+// fixed order, kept to show what a learnt order is worth. The long
+// workloads are one text each.
 void register_all() {
-  for (const WorkloadEntry &entry : zintu::bench::workloads) {
-    const Workload &w = entry.texts();
+  // Built once and kept for the whole run, as the benchmarks refer to them.
+  static std::vector<std::unique_ptr<Orders>> kept;
+  const auto add = [](const std::string &workload, bool for_inet_pton, const Orders &orders) {
     zintu::bench::for_each_reader([&](auto reader) {
       using Reader = decltype(reader);
-      if (std::strcmp(Reader::name, "inet_pton") == 0 && !entry.for_inet_pton) {
+      if (std::strcmp(Reader::name, "inet_pton") == 0 && !for_inet_pton) {
         return;
       }
-      benchmark::RegisterBenchmark((std::string(entry.name) + "/" + Reader::name).c_str(),
-                                   [&w](benchmark::State &s) { run<Reader>(s, w); });
+      benchmark::RegisterBenchmark((workload + "/" + Reader::name).c_str(),
+                                   [&orders](benchmark::State &s) { run<Reader>(s, orders); });
     });
+  };
+  for (const WorkloadEntry &entry : zintu::bench::workloads) {
+    const Workload &w = entry.texts();
+    if (w.texts().size() > 1) {
+      kept.push_back(std::make_unique<Orders>(shuffled_orders(w)));
+    } else {
+      kept.push_back(std::make_unique<Orders>());
+      kept.back()->push_back(
+          std::make_unique<Workload>(std::vector<std::string>(w.texts().begin(), w.texts().end())));
+    }
+    add(entry.name, entry.for_inet_pton, *kept.back());
+    if (std::strcmp(entry.name, "decimal") == 0) {
+      kept.push_back(std::make_unique<Orders>());
+      kept.back()->push_back(
+          std::make_unique<Workload>(std::vector<std::string>(w.texts().begin(), w.texts().end())));
+      add("decimal_learnt_order", entry.for_inet_pton, *kept.back());
+    }
   }
 }
 

@@ -17,15 +17,21 @@ import os
 import sys
 
 # (workload, peer, target: the library's time at most this many times the
-# peer's)
+# peer's). The tight floor is the floor of record; the targets against the
+# sum floor ("floor") were set before it and stay where they were.
 RATIOS = [
     ("decimal", "inet_pton", 0.45),
+    ("decimal", "tight_floor", None),
     ("decimal", "floor", 1.35),
+    ("non_decimal", "tight_floor", None),
     ("non_decimal", "floor", 2.0),
     ("refused", "inet_pton", 1.0),
+    ("refused", "tight_floor", None),
     ("refused", "floor", None),
-    ("long_16KiB", "floor", None),
-    ("long_1MiB", "floor", None),
+    ("decimal_learnt_order", "inet_pton", None),
+    ("decimal_learnt_order", "tight_floor", None),
+    ("long_16KiB", "tight_floor", None),
+    ("long_1MiB", "tight_floor", None),
 ]
 # The library as users get it, and its portable reader alone: the table
 # gives the ratios of each.
@@ -102,11 +108,12 @@ def chart(median, path):
         if reader not in readers:
             readers.append(reader)
     panels = [
-        ("ns per text", ["decimal", "non_decimal", "refused"], lambda w, b: b["per_text"] * 1e9),
+        ("ns per text", ["decimal", "non_decimal", "refused", "decimal_learnt_order"],
+         lambda w, b: b["per_text"] * 1e9),
         ("ns per byte", ["long_16KiB", "long_1MiB"],
          lambda w, b: b["real_time"] / LONG_BYTES[w]),
     ]
-    fig, axes = plt.subplots(1, 2, figsize=(9, 3.6), width_ratios=[3, 2])
+    fig, axes = plt.subplots(1, 2, figsize=(10, 3.6), width_ratios=[4, 2])
     width = 0.8 / len(readers)
     for ax, (unit, workloads, value) in zip(axes, panels):
         for i, reader in enumerate(readers):

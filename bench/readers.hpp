@@ -57,6 +57,15 @@ struct InetPton {
   }
 };
 
+// The floor of record: each text's end found by sixteen independent loads.
+struct TightFloor {
+  static constexpr const char *name = "tight_floor";
+  static constexpr const char *entry = "*tight_floor*";
+  static unsigned read(const char *text) { return tight_floor(text); }
+};
+
+// The older floor, a sum with one dependent step a byte: beside the tight
+// one it shows what a chain through the bytes costs.
 struct Floor {
   static constexpr const char *name = "floor";
   static constexpr const char *entry = "*byte_scan_floor*";
@@ -68,6 +77,7 @@ template <typename Visit> void for_each_reader(Visit &&visit) {
   visit(Zintu{});
   visit(ZintuPortable{});
   visit(InetPton{});
+  visit(TightFloor{});
   visit(Floor{});
 }
 

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The zintu authors
+# SPDX-License-Identifier: MIT
+# Builds the benchmarks in Release, runs the whole programs (bench_programs)
+# in several processes one after the other and prints, for each workload and
+# reader, the median over the processes of each one's median ratio to the
+# portable reader (lower is better), and how far the processes spread.
+#
+#   bench/programs.sh [PROCESSES [ROUNDS]]      (default 3 processes, 11 rounds)
+#
+# Pinned to one CPU when taskset exists: the last this script may run on.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+processes=${1:-3}
+rounds=${2:-11}
+
+cmake --preset bench >/dev/null
+cmake --build --preset bench >/dev/null
+
+pin=()
+if command -v taskset >/dev/null; then
+  allowed=$(taskset -cp $$ | sed 's/.*: *//')
+  pin=(taskset -c "${allowed##*[,-]}")
+fi
+outputs=()
+for ((i = 1; i <= processes; ++i)); do
+  out=build/bench/programs-$i.tsv
+  echo "process $i of $processes" >&2
+  "${pin[@]}" build/bench/bench/bench_programs --rounds "$rounds" >"$out"
+  outputs+=("$out")
+done
+
+python3 - "$rounds" "${outputs[@]}" <<'PY'
+import statistics
+import sys
+
+rounds, paths = sys.argv[1], sys.argv[2:]
+rows = {}  # (workload, reader) -> a median from each process
+skipped = []
+for path in paths:
+    with open(path) as f:
+        for line in f:
+            if line.startswith("#"):
+                if "skipped" in line and line not in skipped:
+                    skipped.append(line)
+                continue
+            workload, reader, median, _q1, _q3 = line.split("\t")
+            rows.setdefault((workload, reader), []).append(float(median))
+print(f"{len(paths)} processes of {rounds} rounds: the median of the processes' medians, "
+      "and their lowest and highest")
+print()
+print("| workload | reader | ÷ zintu_portable | spread |")
+print("|---|---|---:|---|")
+for (workload, reader), medians in rows.items():
+    what = "eviction alone" if reader == "nothing" else reader
+    print(f"| {workload} | {what} | {statistics.median(medians):.3f} | "
+          f"{min(medians):.3f}–{max(medians):.3f} |")
+for line in skipped:
+    print(line.strip())
+PY
