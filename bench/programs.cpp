@@ -439,7 +439,7 @@ public:
     for (std::uint32_t i : calls_.order) {
       for (int k = 0; k < reads_between; ++k) {
         x = x * 6364136223846793005ull + 1442695040888963407ull;
-        sum += table_[((x >> 32) * n) >> 32];
+        sum += table_[static_cast<std::size_t>(((x >> 32) * n) >> 32)];
       }
       std::uint32_t a = 0;
       sum = mix(sum, R::read(calls_.texts[i], &a) ? a : 1);
