@@ -124,7 +124,7 @@ ZINTU_NOINLINE int accept_if_white_space(unsigned c, std::uint64_t low_bytes,
 // where they are instead of gathering them at one exit. The text and dst
 // come first, as the reader itself takes them, then what the pass holds:
 // in that order the first eight places leave with no register moved
-// (bench/counts.sh counts 3 instructions a text more with dst last).
+// (bench/counts.sh counts 6 instructions a text more with dst last).
 ZINTU_NOINLINE int leave(const unsigned char *p, struct in_addr *dst, std::uint64_t c,
                          std::uint64_t state, std::uint64_t low_bytes, std::uint64_t high_bytes) {
   // The NUL, then a refusal, first: they are most of what the pass meets.
