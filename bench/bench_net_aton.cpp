@@ -14,7 +14,7 @@
 #include <vector>
 
 #if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
+#include "flush.hpp"
 #define ZINTU_BENCH_COLD 1
 #endif
 
@@ -24,6 +24,9 @@ namespace {
 
 using zintu::bench::Workload;
 using zintu::bench::WorkloadEntry;
+#if defined(ZINTU_BENCH_COLD)
+using zintu::bench::Span;
+#endif
 
 // The orders a workload's texts are read in, one a pass, in turn.
 //
@@ -81,41 +84,13 @@ struct Nothing {
   static unsigned read(const char *) { return 0; }
 };
 
-struct Span {
-  const char *start;
-  std::size_t size;
-};
-
-std::vector<Span> zintu_segments() {
-  std::vector<Span> spans;
-  dl_iterate_phdr(
-      [](struct dl_phdr_info *info, std::size_t, void *data) {
-        if (std::strstr(info->dlpi_name, "libzintu") != nullptr) {
-          for (unsigned i = 0; i < info->dlpi_phnum; ++i) {
-            const auto &h = info->dlpi_phdr[i];
-            if (h.p_type == PT_LOAD) {
-              static_cast<std::vector<Span> *>(data)->push_back(
-                  {reinterpret_cast<const char *>(info->dlpi_addr + h.p_vaddr), h.p_memsz});
-            }
-          }
-        }
-        return 0;
-      },
-      &spans);
-  return spans;
-}
-
 template <typename Reader> void run_cold(benchmark::State &state) {
-  static const std::vector<Span> spans = zintu_segments();
+  static const std::vector<Span> spans = zintu::bench::zintu_segments();
   const auto &texts = zintu::bench::decimal().texts();
   std::size_t next = 0;
   unsigned sink = 0;
   for (auto _ : state) {
-    for (const Span &span : spans) {
-      for (std::size_t at = 0; at < span.size; at += 64) {
-        _mm_clflush(span.start + at);
-      }
-    }
+    zintu::bench::flush(spans);
     const char *text = texts[next];
     next = next + 1 == texts.size() ? 0 : next + 1;
     _mm_clflush(text);

@@ -32,8 +32,8 @@
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <dlfcn.h>
-#include <immintrin.h>
-#include <link.h>
+
+#include "flush.hpp"
 #define ZINTU_PROGRAMS_X86_64 1
 #endif
 
@@ -580,30 +580,12 @@ std::size_t cache_bytes(int name, std::size_t otherwise) {
 #endif
 
 #if defined(ZINTU_PROGRAMS_X86_64)
-struct Span {
-  const char *start;
-  std::size_t size;
-};
-
 // Every line of both zintu libraries as loaded (code and tables), and the
 // few KiB around inet_pton in the C library, flushed before each call.
 class Cold {
 public:
   explicit Cold(std::size_t calls) : calls_(5000, calls) {
-    dl_iterate_phdr(
-        [](struct dl_phdr_info *info, std::size_t, void *data) {
-          if (std::strstr(info->dlpi_name, "libzintu") != nullptr) {
-            for (unsigned i = 0; i < info->dlpi_phnum; ++i) {
-              const auto &h = info->dlpi_phdr[i];
-              if (h.p_type == PT_LOAD) {
-                static_cast<std::vector<Span> *>(data)->push_back(
-                    {reinterpret_cast<const char *>(info->dlpi_addr + h.p_vaddr), h.p_memsz});
-              }
-            }
-          }
-          return 0;
-        },
-        &spans_);
+    spans_ = zintu::bench::zintu_segments();
     // Without its size, a window around its entry: its own code and that
     // of the helpers beside it.
     if (void *pton = dlsym(RTLD_DEFAULT, "inet_pton")) {
@@ -614,11 +596,7 @@ public:
   template <typename R> std::uint64_t run() {
     std::uint64_t sum = 0;
     for (std::uint32_t i : calls_.order) {
-      for (const Span &span : spans_) {
-        for (std::size_t at = 0; at < span.size; at += 64) {
-          _mm_clflush(span.start + at);
-        }
-      }
+      zintu::bench::flush(spans_);
       _mm_clflush(calls_.texts[i]);
       _mm_mfence();
       _mm_lfence(); // nothing of the call starts before the flush is done
@@ -630,7 +608,7 @@ public:
 
 private:
   Calls calls_;
-  std::vector<Span> spans_;
+  std::vector<zintu::bench::Span> spans_;
 };
 
 // ---- Dirty upper vector state ---------------------------------------------

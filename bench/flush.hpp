@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The zintu authors
+// SPDX-License-Identifier: MIT
+// Cold calls, for the benchmarks that flush the caches before each: where
+// both zintu libraries lie as loaded (code and tables), and the flush of
+// those lines. x86 alone (clflush); ELF alone (dl_iterate_phdr).
+#ifndef ZINTU_BENCH_FLUSH_HPP
+#define ZINTU_BENCH_FLUSH_HPP
+
+#include <immintrin.h>
+#include <link.h>
+
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+namespace zintu::bench {
+
+struct Span {
+  const char *start;
+  std::size_t size;
+};
+
+// The loaded segments of every library named libzintu in this process.
+inline std::vector<Span> zintu_segments() {
+  std::vector<Span> spans;
+  dl_iterate_phdr(
+      [](struct dl_phdr_info *info, std::size_t, void *data) {
+        if (std::strstr(info->dlpi_name, "libzintu") != nullptr) {
+          for (unsigned i = 0; i < info->dlpi_phnum; ++i) {
+            const auto &h = info->dlpi_phdr[i];
+            if (h.p_type == PT_LOAD) {
+              static_cast<std::vector<Span> *>(data)->push_back(
+                  {reinterpret_cast<const char *>(info->dlpi_addr + h.p_vaddr), h.p_memsz});
+            }
+          }
+        }
+        return 0;
+      },
+      &spans);
+  return spans;
+}
+
+// Every cache line of the spans out of every cache.
+inline void flush(const std::vector<Span> &spans) {
+  for (const Span &span : spans) {
+    for (std::size_t at = 0; at < span.size; at += 64) {
+      _mm_clflush(span.start + at);
+    }
+  }
+}
+
+} // namespace zintu::bench
+
+#endif
