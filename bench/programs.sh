@@ -14,14 +14,8 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 processes=${1:-3}
 rounds=${2:-11}
 
-cmake --preset bench >/dev/null
-cmake --build --preset bench >/dev/null
-
-pin=()
-if command -v taskset >/dev/null; then
-  allowed=$(taskset -cp $$ | sed 's/.*: *//')
-  pin=(taskset -c "${allowed##*[,-]}")
-fi
+# shellcheck source=bench/build-and-pin.sh
+. bench/build-and-pin.sh
 outputs=()
 for ((i = 1; i <= processes; ++i)); do
   out=build/bench/programs-$i.tsv

@@ -13,16 +13,8 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 repetitions=${1:-15}
 
-cmake --preset bench >/dev/null
-cmake --build --preset bench >/dev/null
-
-# The last CPU this script may run on: under `taskset -c 14` that is 14, not
-# the count of CPUs less one.
-pin=()
-if command -v taskset >/dev/null; then
-  allowed=$(taskset -cp $$ | sed 's/.*: *//')
-  pin=(taskset -c "${allowed##*[,-]}")
-fi
+# shellcheck source=bench/build-and-pin.sh
+. bench/build-and-pin.sh
 "${pin[@]}" build/bench/bench/bench_net_aton --benchmark_repetitions="$repetitions" \
   --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
   --benchmark_out=build/bench/results.json --benchmark_out_format=json >&2
