@@ -1,6 +1,6 @@
-# shellcheck shell=bash disable=SC2034 # pin is the sourcing script's
 # SPDX-FileCopyrightText: 2026 The zintu authors
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash disable=SC2034 # pin is for the sourcing script
 # Sourced by the bench scripts, from the top of the tree: builds the
 # benchmarks in Release (preset bench) and sets `pin`, the command prefix
 # that pins a run to one CPU when taskset exists.
