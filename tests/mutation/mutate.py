@@ -94,17 +94,12 @@ STAGES = [
 # costs less than any test program, so it runs first.
 OBJDUMP_LOADS = SOURCE_DIR / "tests" / "scripts" / "objdump-loads.sh"
 OBJDUMP_STAGE = (["bash", str(OBJDUMP_LOADS)], None, "objdump-loads")
-# Where the library dispatches, the quick tests once more on emulated
-# processors without AVX and BMI2, with one of them alone, and with SSSE3
-# and BMI2 but no AVX, where the library picks its portable reader: a fault in that choice, or in that way in,
-# shows only there.
-# (As tests/CMakeLists.txt gives them, with what real processors have
-# beneath those features.)
-SSE4 = "qemu64,+ssse3,+sse4.1,+sse4.2,+popcnt"
-NO_AVX_BMI2 = ["qemu-x86_64-static", "-cpu", "qemu64"]
-AVX_ALONE = ["qemu-x86_64-static", "-cpu", SSE4 + ",+xsave,+avx"]
-SSSE3_BMI2 = ["qemu-x86_64-static", "-cpu", SSE4 + ",+bmi1,+bmi2"]
-BMI2_ALONE = ["qemu-x86_64-static", "-cpu", "qemu64,+bmi1,+bmi2"]
+# Where the library dispatches, the quick tests once more on the emulated
+# processors of the ctest label below (tests/CMakeLists.txt names them),
+# where the library may pick another reader: a fault in that choice, or in
+# that way in, shows only there. Each test's emulator and processor, the
+# first three words of its command, are taken as they stand.
+EMULATED_LABEL = "emulated-processors"
 EMULATED_FILTER = "*/library:ReaderChoice.*-Exhaustive.*"  # the library's choice is the point
 # Sources whose code runs only on a processor with AVX and BMI2: their
 # mutants skip the emulated processors above, which never run it.
@@ -124,6 +119,7 @@ class Build:
     compile: dict  # source path -> [(directory, argument list, object path)], one a library
     programs: dict  # target name -> program path
     dispatched: bool  # the library picks a reader by the processor
+    emulated: list  # command prefixes: an emulator on a processor of its own
 
     def sees(self, stage, file: Path):
         """Whether a stage can tell a mutant of `file` from the library: the
@@ -141,9 +137,8 @@ class Build:
         stages += [([], self.programs[p], f) for p, f in STAGES if p in self.programs]
         named = [f for p, f in STAGES if p == "zintu_tests"]
         stages.append(([], self.programs["zintu_tests"], "*-" + ":".join(named)))
-        if self.dispatched and shutil.which(NO_AVX_BMI2[0]):
-            for prefix in (NO_AVX_BMI2, AVX_ALONE, BMI2_ALONE, SSSE3_BMI2):
-                stages.append((prefix, self.programs["zintu_tests"], EMULATED_FILTER))
+        for prefix in self.emulated:
+            stages.append((prefix, self.programs["zintu_tests"], EMULATED_FILTER))
         return stages
 
 
@@ -201,8 +196,14 @@ def configure_and_build(build_dir: Path, jobs: int) -> Build:
                 for t in TEST_TARGETS if t in targets}
     dispatched = any(str(src.relative_to(SOURCE_DIR)).startswith(NEEDS_AVX_BMI2)
                      for src in compile_cmds)
+    # ctest lists the test programs' own tests too, which need the library
+    # (no rpath in this build).
+    listed = subprocess.run(["ctest", "--test-dir", str(build_dir), "--show-only=json-v1",
+                             "-L", EMULATED_LABEL], check=True, capture_output=True, text=True,
+                            env=dict(os.environ, LD_LIBRARY_PATH=str(libraries[0].parent)))
+    emulated = [t["command"][:3] for t in json.loads(listed.stdout)["tests"]]
     return Build(build_dir, libraries, link_dir, link_commands, compile_cmds, programs,
-                 dispatched)
+                 dispatched, emulated)
 
 
 def codemodel_targets(build_dir: Path) -> dict:
