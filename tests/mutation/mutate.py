@@ -102,7 +102,8 @@ OBJDUMP_STAGE = (["bash", str(OBJDUMP_LOADS)], None, "objdump-loads")
 EMULATED_LABEL = "emulated-processors"
 EMULATED_FILTER = "*/library:ReaderChoice.*-Exhaustive.*"  # the library's choice is the point
 # Sources whose code runs only on a processor with AVX and BMI2: their
-# mutants skip the emulated processors above, which never run it.
+# mutants skip the emulated processors above: most never run it, and it is
+# proven natively.
 NEEDS_AVX_BMI2 = "src/avx_bmi2/"
 
 TEST_ENVIRONMENT = {"ZINTU_EXHAUSTIVE_QUICK": "1"}
