@@ -422,8 +422,11 @@ struct Calls {
   std::vector<std::uint32_t> order;
 };
 
-// A caller with a table of its own, 16 to 48 KiB, read at random places
-// between the calls: the reader's code and tables compete with it for L1.
+// A caller with a table of its own, 16 to 48 KiB, walked between the calls:
+// each read's place comes from the value the last read found, so a line the
+// reader pushed out of L1 costs the caller its whole wait for L2, as it
+// does a program that chases its own pointers. Independent reads would hide
+// those waits under each other and show no cost.
 class L1Caller {
 public:
   L1Caller(std::size_t table_bytes, std::size_t calls)
@@ -434,17 +437,16 @@ public:
   }
   template <typename R> std::uint64_t run() {
     std::uint64_t sum = 0;
-    std::uint64_t x = 0x2545f4914f6cdd1dull;
+    std::uint64_t v = 0;
     const std::uint64_t n = table_.size();
     for (std::uint32_t i : calls_.order) {
       for (int k = 0; k < reads_between; ++k) {
-        x = x * 6364136223846793005ull + 1442695040888963407ull;
-        sum += table_[static_cast<std::size_t>(((x >> 32) * n) >> 32)];
+        v = table_[static_cast<std::size_t>(((v & 0xffffffffu) * n) >> 32)] + v;
       }
       std::uint32_t a = 0;
       sum = mix(sum, R::read(calls_.texts[i], &a) ? a : 1);
     }
-    return sum;
+    return sum + v;
   }
 
 private:
