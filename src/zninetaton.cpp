@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 // The numbers-and-dots reader.
 //
-// One pass, left to right, one byte at a time: every byte is read once and
-// nothing past the byte that ends or breaks the address is ever touched, so
-// the text may end right at the edge of readable memory.
+// One pass, left to right, one byte at a time: nothing past the byte that
+// ends or breaks the address is ever touched, so the text may end right at
+// the edge of readable memory.
 
 #include "zintu/net.h"
 
@@ -125,26 +125,33 @@ ZINTU_ALWAYS_INLINE int read_from(const unsigned char *p, unsigned c, std::uint3
     // Unsigned: "0" wraps d - 1 round to the largest value, so this holds
     // for "1" to "9" alone.
     if (ZINTU_LIKELY(d - 1 <= 8)) {
-      // Decimal. Dotted-decimal parts have one to three digits, so those
-      // steps are written out: each gets a branch of its own, which the
-      // processor predicts better than one loop exit shared by all.
+      // Decimal. Dotted-decimal parts have one to three digits, and nearly
+      // all have two or more, so the second digit gets a branch of its own.
       value = d;
-      if ((d = decimal_value(c = *++p)) <= 9) {
+      if (ZINTU_LIKELY((d = decimal_value(c = *++p)) <= 9)) {
+        // Whether a third follows is as likely as not in random addresses,
+        // so no predictor can know it, and a wrong guess costs more than
+        // the whole part: the load after it steps on by one only past a
+        // digit, else reads the same byte again, and the value takes the
+        // digit in arithmetic, not in a select a compiler could make a
+        // branch. Nothing past the part is read.
         value = value * 10 + d;
-        if ((d = decimal_value(c = *++p)) <= 9) {
-          value = value * 10 + d;
-          for (;;) {
-            c = *++p;
-          decimal_digit: // c follows the part's digits so far
-            if ((d = decimal_value(c)) > 9) {
-              break;
-            }
-            value = value * 10 + d;
-            if (value > part_max) {
-              return 0;
-            }
-          }
+        d = decimal_value(*++p);
+        const unsigned third = d <= 9 ? 1 : 0;
+        value = value * (1 + 9 * third) + (d & (0u - third));
+        p += third;
+        c = *p;
+      }
+      for (;;) {
+      decimal_digit: // c follows the part's digits so far
+        if (ZINTU_LIKELY((d = decimal_value(c)) > 9)) {
+          break;
         }
+        value = value * 10 + d;
+        if (value > part_max) {
+          return 0;
+        }
+        c = *++p;
       }
     } else if (d != 0) { // cppcheck-suppress knownConditionTrueFalse ; "0" wraps d - 1 above
       return 0;          // every part starts with a decimal digit
