@@ -29,9 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   std::memcpy(laid.get(), text.c_str(), laid_size);
 
   for (const auto &reader : zintu::test::readers_under_test()) {
-    if (!reader.runs_here) {
-      continue;
-    }
     const std::string wrong = zintu::test::disagreement(reader.read, laid.get(), want);
     if (!wrong.empty()) {
       std::fprintf(stderr, "%s disagrees on a text of %zu bytes: %s\n", reader.name.c_str(),

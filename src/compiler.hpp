@@ -36,21 +36,6 @@
 #define ZINTU_ALWAYS_INLINE inline
 #endif
 
-// What runs while the dynamic linker is still relocating (an ifunc resolver
-// and what it calls) runs before any sanitizer runtime is ready, so it is
-// left uninstrumented.
-#if defined(__clang__)
-#define ZINTU_NO_INSTRUMENT                                                                        \
-  __attribute__((no_sanitize("address", "thread", "undefined", "coverage")))
-#elif defined(__GNUC__) && __has_attribute(no_sanitize_coverage)
-#define ZINTU_NO_INSTRUMENT                                                                        \
-  __attribute__((no_sanitize("address", "thread", "undefined"), no_sanitize_coverage))
-#elif defined(__GNUC__) // gcc before 12
-#define ZINTU_NO_INSTRUMENT __attribute__((no_sanitize("address", "thread", "undefined")))
-#else
-#define ZINTU_NO_INSTRUMENT
-#endif
-
 // What the tests, benchmarks and fuzzers reach through the internal library
 // (src/reader_table.hpp), which is shared where the library is. The shared
 // library's symbol versions keep all of it local, so it is exported from

@@ -96,32 +96,17 @@ ZINTU_ALWAYS_INLINE void require_text(const char *cp) {
 #endif
 }
 
-using zintu::detail::Entry;
-
-// The reader, from byte c at p. A text starts with Entry::part; the other
-// entries let a reader that has read the first bytes itself hand the rest
-// over without any byte being read twice. Each caller passes a constant
-// entry or none, so the jumps below fold away where they are not used.
+// The reader, from the text's first byte at p.
 // One pass written out branch by branch for speed (bench/); splitting it into
 // functions is what the complexity check asks and what the benchmarks refuse.
 // NOLINTNEXTLINE(readability-function-cognitive-complexity)
-ZINTU_ALWAYS_INLINE int read_from(const unsigned char *p, unsigned c, std::uint32_t completed,
-                                  unsigned count, std::uint64_t value, Entry entry,
-                                  struct in_addr *dst) {
-  unsigned d;
-  if (entry == Entry::text) { // folded in: nothing to carry over
-    completed = 0;
-    count = 0;
-  }
-  if (entry == Entry::decimal) {
-    goto decimal_digit;
-  }
-  if (entry == Entry::zero) {
-    goto after_zero;
-  }
-
+ZINTU_ALWAYS_INLINE int read_from(const unsigned char *p, struct in_addr *dst) {
+  unsigned c = *p;
+  std::uint32_t completed = 0; // the parts closed by dots, first in the highest byte
+  unsigned count = 0;          // how many
+  std::uint64_t value = 0;     // the part being read
   for (;;) {
-    d = decimal_value(c);
+    unsigned d = decimal_value(c);
     // Unsigned: "0" wraps d - 1 round to the largest value, so this holds
     // for "1" to "9" alone.
     if (ZINTU_LIKELY(d - 1 <= 8)) {
@@ -142,11 +127,7 @@ ZINTU_ALWAYS_INLINE int read_from(const unsigned char *p, unsigned c, std::uint3
         p += third;
         c = *p;
       }
-      for (;;) {
-      decimal_digit: // c follows the part's digits so far
-        if (ZINTU_LIKELY((d = decimal_value(c)) > 9)) {
-          break;
-        }
+      while (ZINTU_UNLIKELY((d = decimal_value(c)) <= 9)) {
         value = value * 10 + d;
         if (value > part_max) {
           return 0;
@@ -156,8 +137,7 @@ ZINTU_ALWAYS_INLINE int read_from(const unsigned char *p, unsigned c, std::uint3
     } else if (d != 0) { // cppcheck-suppress knownConditionTrueFalse ; "0" wraps d - 1 above
       return 0;          // every part starts with a decimal digit
     } else {
-      c = *++p;
-    after_zero: // c follows the part's leading "0"
+      c = *++p; // the byte after the part's leading "0"
       if ((c | 0x20u) == 'x') {
         value = 0;
         const unsigned char *digits = p + 1;
@@ -218,22 +198,9 @@ ZINTU_ALWAYS_INLINE int read_from(const unsigned char *p, unsigned c, std::uint3
 
 namespace zintu::detail {
 
-template <Entry entry>
-// cppcheck-suppress unusedFunction ; the AVX + BMI2 reader hands texts over through each
-int resume(const unsigned char *p, struct in_addr *dst, unsigned c, ReadSoFar read) {
-  return read_from(p, c, read.completed, read.count, read.value, entry, dst);
-}
-template int resume<Entry::text>(const unsigned char *, struct in_addr *, unsigned, ReadSoFar);
-template int resume<Entry::part>(const unsigned char *, struct in_addr *, unsigned, ReadSoFar);
-template int resume<Entry::decimal>(const unsigned char *, struct in_addr *, unsigned, ReadSoFar);
-template int resume<Entry::zero>(const unsigned char *, struct in_addr *, unsigned, ReadSoFar);
-
-// The portable reader as the library and the tests call it: its own copy,
-// laid out for a text from the first byte.
 int read_portable(const char *cp, struct in_addr *dst) {
   require_text(cp);
-  const unsigned char *p = reinterpret_cast<const unsigned char *>(cp);
-  return read_from(p, *p, 0, 0, 0, Entry::text, dst);
+  return read_from(reinterpret_cast<const unsigned char *>(cp), dst);
 }
 
 } // namespace zintu::detail

@@ -9,8 +9,6 @@ builds the library with each (one worker folder per core), and runs the
 test suite in quick mode against it. A mutant the tests pass is a survivor;
 each survivor must be in the reviewed list (equivalent.txt) with a reason,
 and every entry there must still match a survivor. Exits non-zero otherwise.
-Where the library dispatches, objdump-loads.sh reads each mutant's library
-first, so a fault in the AVX + BMI2 reader's loads of the text is caught.
 
     tests/mutation/mutate.py [--build-dir DIR] [--cores 4,5] [--only TEXT]
                              [--full] [--list] [--verbose]
@@ -62,7 +60,7 @@ EQUIVALENT_LIST = Path(__file__).resolve().parent / "equivalent.txt"
 # readers' objects (compiled once, in OBJECT_TARGETS) and relinked with
 # every mutant; the tests load both.
 LIBRARY_TARGETS = ["zintu", "zintu_internal"]
-OBJECT_TARGETS = ["zintu_readers", "zintu_readers_observed"]
+OBJECT_TARGETS = ["zintu_readers"]
 TEST_TARGETS = ["zintu_tests", "zintu_allocation_tests"]  # the second is optional
 CONFIGURE_OPTIONS = [
     "-G", "Unix Makefiles",  # link.txt holds the library's link command
@@ -81,31 +79,12 @@ CONFIGURE_OPTIONS = [
 # zintu_tests the filters did not name, so a new test is never left out.
 # Each test runs over every reader (named SUITE.TEST/READER).
 STAGES = [
-    ("zintu_tests", "ReaderChoice.*:Verdict.*"),
+    ("zintu_tests", "Verdict.*"),
     ("zintu_tests", "GuardPage.*:FuzzCorpus.*:Version.*:PreconditionDeathTest.*"),
     ("zintu_allocation_tests", "*"),
     ("zintu_tests", "WideWhiteSpaceLocale.*:Threads.*"),
     ("zintu_tests", "Exhaustive.*"),
 ]
-# Where the library dispatches, a stage before all these reads the AVX +
-# BMI2 reader's loads of the text in the library's disassembly (the ctest
-# check objdump-loads): a fault that only adds or moves a load, one past the
-# text that happens to land in readable memory say, shows there alone. It
-# costs less than any test program, so it runs first.
-OBJDUMP_LOADS = SOURCE_DIR / "tests" / "scripts" / "objdump-loads.sh"
-OBJDUMP_STAGE = (["bash", str(OBJDUMP_LOADS)], None, "objdump-loads")
-# Where the library dispatches, the quick tests once more on the emulated
-# processors of the ctest label below (tests/CMakeLists.txt names them),
-# where the library may pick another reader: a fault in that choice, or in
-# that way in, shows only there. Each test's emulator and processor, the
-# first three words of its command, are taken as they stand.
-EMULATED_LABEL = "emulated-processors"
-EMULATED_FILTER = "*/library:ReaderChoice.*-Exhaustive.*"  # the library's choice is the point
-# Sources whose code runs only on a processor with AVX and BMI2: their
-# mutants skip the emulated processors above: most never run it, and it is
-# proven natively.
-NEEDS_AVX_BMI2 = "src/avx_bmi2/"
-
 TEST_ENVIRONMENT = {"ZINTU_EXHAUSTIVE_QUICK": "1"}
 
 
@@ -119,27 +98,12 @@ class Build:
     link_commands: list
     compile: dict  # source path -> [(directory, argument list, object path)], one a library
     programs: dict  # target name -> program path
-    dispatched: bool  # the library picks a reader by the processor
-    emulated: list  # command prefixes: an emulator on a processor of its own
-
-    def sees(self, stage, file: Path):
-        """Whether a stage can tell a mutant of `file` from the library: the
-        emulated processors never run some sources."""
-        prefix, program, _ = stage
-        if program is None:  # the disassembly of the whole library
-            return True
-        return not (prefix and str(file).startswith(NEEDS_AVX_BMI2))
 
     def stages(self):
-        """[(command prefix, program, filter)]; OBJDUMP_STAGE has no program."""
-        stages = []
-        if self.dispatched and shutil.which("objdump"):
-            stages.append(OBJDUMP_STAGE)
-        stages += [([], self.programs[p], f) for p, f in STAGES if p in self.programs]
+        """[(program, filter)]"""
+        stages = [(self.programs[p], f) for p, f in STAGES if p in self.programs]
         named = [f for p, f in STAGES if p == "zintu_tests"]
-        stages.append(([], self.programs["zintu_tests"], "*-" + ":".join(named)))
-        for prefix in self.emulated:
-            stages.append((prefix, self.programs["zintu_tests"], EMULATED_FILTER))
+        stages.append((self.programs["zintu_tests"], "*-" + ":".join(named)))
         return stages
 
 
@@ -195,16 +159,7 @@ def configure_and_build(build_dir: Path, jobs: int) -> Build:
                                 for c in cmds]
     programs = {t: build_dir / targets[t]["artifacts"][0]["path"]
                 for t in TEST_TARGETS if t in targets}
-    dispatched = any(str(src.relative_to(SOURCE_DIR)).startswith(NEEDS_AVX_BMI2)
-                     for src in compile_cmds)
-    # ctest lists the test programs' own tests too, which need the library
-    # (no rpath in this build).
-    listed = subprocess.run(["ctest", "--test-dir", str(build_dir), "--show-only=json-v1",
-                             "-L", EMULATED_LABEL], check=True, capture_output=True, text=True,
-                            env=dict(os.environ, LD_LIBRARY_PATH=str(libraries[0].parent)))
-    emulated = [t["command"][:3] for t in json.loads(listed.stdout)["tests"]]
-    return Build(build_dir, libraries, link_dir, link_commands, compile_cmds, programs,
-                 dispatched, emulated)
+    return Build(build_dir, libraries, link_dir, link_commands, compile_cmds, programs)
 
 
 def codemodel_targets(build_dir: Path) -> dict:
@@ -830,21 +785,13 @@ class Worker:
         if str(self.lib.parent) not in out:
             sys.exit(f"FAIL: {program} does not load the library from {self.lib.parent}:\n{out}")
 
-    def run_tests(self, timeouts=None, file=None):
-        """Runs the stages (those that can see a mutant of `file`); returns
-        (passed, what failed, times)."""
+    def run_tests(self, timeouts=None):
+        """Runs the stages; returns (passed, what failed, times)."""
         times = []
-        for n, (prefix, program, gfilter) in enumerate(self.build.stages()):
-            if file is not None and not self.build.sees((prefix, program, gfilter), file):
-                times.append(0.0)
-                continue
-            if program is None:  # objdump-loads.sh WORKDIR LIBRARY
-                command = [*prefix, str(self.dir / "objdump-loads"), str(self.libs[0])]
-                name = gfilter
-            else:
-                command = [*prefix, str(program), "--gtest_fail_fast", "--gtest_brief=1",
-                           f"--gtest_filter={gfilter}"]
-                name = f"{program.name} {gfilter}"
+        for n, (program, gfilter) in enumerate(self.build.stages()):
+            command = [str(program), "--gtest_fail_fast", "--gtest_brief=1",
+                       f"--gtest_filter={gfilter}"]
+            name = f"{program.name} {gfilter}"
             start = time.monotonic()
             limit = None if timeouts is None else timeouts[n]
             p = subprocess.Popen(command, cwd=self.dir, env=self.env(), stdout=subprocess.PIPE,
@@ -869,12 +816,12 @@ class Worker:
                 return "not compiling", ""
             if obj == self.original_objects[src]:
                 return "identical", ""
-            # The readers' objects are linked together twice, with the
-            # tests' build of the vector reader beside them in the internal
-            # library: a fault may compile and still not link there.
+            # The readers' objects are linked together twice, into the
+            # library and the internal library: a fault may compile and
+            # still not link.
             if not self.link(check=False):
                 return "not compiling", ""
-            passed, why, _ = self.run_tests(self.timeouts, mutant.file)
+            passed, why, _ = self.run_tests(self.timeouts)
             return ("survived", "") if passed else ("killed", why)
         finally:
             (self.tree / mutant.file).write_text(original_text)

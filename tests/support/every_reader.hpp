@@ -6,9 +6,6 @@
 //   class Verdict : public zintu::test::EveryReader {};
 //   ZINTU_OVER_EVERY_READER(Verdict);
 //   TEST_P(Verdict, ...) { ... read(text, &a) ... }
-//
-// A reader this processor cannot run is skipped, by name. A fixture with a
-// SetUp of its own calls EveryReader::SetUp() first and returns if skipped.
 #ifndef ZINTU_TESTS_EVERY_READER_HPP
 #define ZINTU_TESTS_EVERY_READER_HPP
 
@@ -22,11 +19,6 @@ namespace zintu::test {
 
 class EveryReader : public testing::TestWithParam<ReaderUnderTest> {
 protected:
-  void SetUp() override {
-    if (!GetParam().runs_here) {
-      GTEST_SKIP() << GetParam().name << " cannot run on this processor";
-    }
-  }
   // The reader under test.
   static int read(const char *text, struct in_addr *dst) { return GetParam().read(text, dst); }
 };

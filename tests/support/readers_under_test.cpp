@@ -8,29 +8,12 @@
 
 namespace zintu::test {
 
-// Read off the processor here, not through the library, so a library that
-// misjudges the processor cannot make its tests skip a reader.
-unsigned this_processor() {
-  unsigned have = 0;
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-  __builtin_cpu_init();
-  if (__builtin_cpu_supports("avx")) {
-    have |= detail::avx;
-  }
-  if (__builtin_cpu_supports("bmi2")) {
-    have |= detail::bmi2;
-  }
-#endif
-  return have;
-}
-
 const std::vector<ReaderUnderTest> &readers_under_test() {
   static const std::vector<ReaderUnderTest> readers = [] {
-    std::vector<ReaderUnderTest> list{{"library", zintu_net_aton, true}};
-    const detail::Features have = this_processor();
+    std::vector<ReaderUnderTest> list{{"library", zintu_net_aton}};
     for (std::size_t i = 0; i < detail::reader_count; ++i) {
       const detail::ReaderEntry &entry = detail::readers[i];
-      list.push_back({entry.name, entry.read, (entry.needs & ~have) == 0});
+      list.push_back({entry.name, entry.read});
     }
     return list;
   }();

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 // The readers every test runs over: "library", zintu_net_aton as the
 // library was loaded, then each reader of the library's table by its name.
-// A reader this processor cannot run is still listed, so its tests are
-// reported as skipped, by name, and never silently left out.
 #ifndef ZINTU_TESTS_READERS_UNDER_TEST_HPP
 #define ZINTU_TESTS_READERS_UNDER_TEST_HPP
 
@@ -20,13 +18,9 @@ using Read = int (*)(const char *, struct in_addr *);
 struct ReaderUnderTest {
   std::string name;
   Read read;
-  bool runs_here;
 };
 
 const std::vector<ReaderUnderTest> &readers_under_test();
-
-// The features the readers need, as this processor reports them.
-unsigned this_processor();
 
 // For GoogleTest's parameter names and messages.
 void PrintTo(const ReaderUnderTest &reader, std::ostream *os);

@@ -15,8 +15,7 @@
 
 namespace {
 
-// Each reader alone, and the library as loaded: a vector reader hands texts
-// to the portable one part-way, so both ways in are proven.
+// Each reader alone, and the library as loaded.
 class Exhaustive : public zintu::test::EveryReader {};
 ZINTU_OVER_EVERY_READER(Exhaustive);
 

@@ -30,10 +30,6 @@ namespace {
 class CodePage1252 : public zintu::test::EveryReader {
 protected:
   void SetUp() override {
-    EveryReader::SetUp();
-    if (IsSkipped()) {
-      return;
-    }
     previous_ = std::setlocale(LC_CTYPE, nullptr);
     if (std::setlocale(LC_CTYPE, ".1252") == nullptr &&
         std::setlocale(LC_CTYPE, "English_United States.1252") == nullptr) {
@@ -174,12 +170,7 @@ protected:
 
 class WideWhiteSpaceLocale : public MadeLocale {
 protected:
-  void SetUp() override {
-    EveryReader::SetUp();
-    if (!IsSkipped()) {
-      make(wide_white_space);
-    }
-  }
+  void SetUp() override { make(wide_white_space); }
 };
 ZINTU_OVER_EVERY_READER(WideWhiteSpaceLocale);
 
@@ -193,12 +184,7 @@ const std::string digits_as_white_space = ctype_source(
 
 class DigitsAsWhiteSpaceLocale : public MadeLocale {
 protected:
-  void SetUp() override {
-    EveryReader::SetUp();
-    if (!IsSkipped()) {
-      make(digits_as_white_space);
-    }
-  }
+  void SetUp() override { make(digits_as_white_space); }
 };
 ZINTU_OVER_EVERY_READER(DigitsAsWhiteSpaceLocale);
 
