@@ -31,8 +31,6 @@
 #include <vector>
 
 #if defined(__x86_64__) && defined(__GNUC__)
-#include <dlfcn.h>
-
 #include "flush.hpp"
 #define ZINTU_PROGRAMS_X86_64 1
 #endif
@@ -582,18 +580,13 @@ std::size_t cache_bytes(int name, std::size_t otherwise) {
 #endif
 
 #if defined(ZINTU_PROGRAMS_X86_64)
-// Every line of both zintu libraries as loaded (code and tables), and the
+// Every line of the zintu libraries as loaded (code and tables), and the
 // few KiB around inet_pton in the C library, flushed before each call.
 class Cold {
 public:
   explicit Cold(std::size_t calls) : calls_(5000, calls) {
     spans_ = zintu::bench::zintu_segments();
-    // Without its size, a window around its entry: its own code and that
-    // of the helpers beside it.
-    if (void *pton = dlsym(RTLD_DEFAULT, "inet_pton")) {
-      const auto at = reinterpret_cast<std::uintptr_t>(pton) & ~std::uintptr_t{63};
-      spans_.push_back({reinterpret_cast<const char *>(at - 4096), 16 * 1024});
-    }
+    zintu::bench::add_inet_pton(spans_);
   }
   template <typename R> std::uint64_t run() {
     std::uint64_t sum = 0;
