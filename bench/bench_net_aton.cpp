@@ -76,16 +76,22 @@ template <typename Reader> void run(benchmark::State &state, const Orders &order
 }
 
 #if defined(ZINTU_BENCH_COLD)
-// A call now and then: before each, every cache line of both zintu libraries
-// as loaded (code and tables) and of the text is flushed, so the reader
-// starts cold. "nothing" is the flush alone, to take away.
+// A call now and then: before each, every cache line of the zintu libraries
+// as loaded (code and tables), of the few KiB around inet_pton and of the
+// text is flushed, so the reader starts cold. "nothing" is the flush alone,
+// to take away. The floors' code is in none of those lines: only their
+// text starts cold.
 struct Nothing {
   static constexpr const char *name = "nothing";
   static unsigned read(const char *) { return 0; }
 };
 
 template <typename Reader> void run_cold(benchmark::State &state) {
-  static const std::vector<Span> spans = zintu::bench::zintu_segments();
+  static const std::vector<Span> spans = [] {
+    std::vector<Span> s = zintu::bench::zintu_segments();
+    zintu::bench::add_inet_pton(s);
+    return s;
+  }();
   const auto &texts = zintu::bench::decimal().texts();
   std::size_t next = 0;
   unsigned sink = 0;
@@ -115,7 +121,7 @@ template <typename Reader> void register_cold_one() {
 
 void register_cold() {
   register_cold_one<zintu::bench::Zintu>();
-  register_cold_one<zintu::bench::ZintuPortable>();
+  register_cold_one<zintu::bench::InetPton>();
   register_cold_one<zintu::bench::TightFloor>();
   register_cold_one<zintu::bench::Floor>();
   register_cold_one<Nothing>();
@@ -167,7 +173,6 @@ bool workloads_hold() {
   for (const WorkloadEntry &entry : zintu::bench::workloads) {
     for (const char *t : entry.texts().texts()) {
       if (zintu_net_aton(t, nullptr) != entry.verdict ||
-          zintu::bench::portable_read(t, nullptr) != entry.verdict ||
           (entry.for_inet_pton && (zintu::bench::InetPton::read(t) != 0) != (entry.verdict != 0))) {
         std::fprintf(stderr, "bench_net_aton: %s workload: unexpected verdict on \"%s\"\n",
                      entry.name, t);

@@ -1,15 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The zintu authors
 // SPDX-License-Identifier: MIT
 // Cold calls, for the benchmarks that flush the caches before each: where
-// both zintu libraries lie as loaded (code and tables), and the flush of
-// those lines. x86 alone (clflush); ELF alone (dl_iterate_phdr).
+// the zintu libraries lie as loaded (code and tables), where inet_pton
+// lies, and the flush of those lines. x86 alone (clflush); ELF alone
+// (dl_iterate_phdr).
 #ifndef ZINTU_BENCH_FLUSH_HPP
 #define ZINTU_BENCH_FLUSH_HPP
 
+#include <dlfcn.h>
 #include <immintrin.h>
 #include <link.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -38,6 +41,16 @@ inline std::vector<Span> zintu_segments() {
       },
       &spans);
   return spans;
+}
+
+// The few KiB around inet_pton in the C library, so it starts as cold as
+// zintu does. Without its size, a window around its entry: its own code
+// and that of the helpers beside it.
+inline void add_inet_pton(std::vector<Span> &spans) {
+  if (void *pton = dlsym(RTLD_DEFAULT, "inet_pton")) {
+    const auto at = reinterpret_cast<std::uintptr_t>(pton) & ~std::uintptr_t{63};
+    spans.push_back({reinterpret_cast<const char *>(at - 4096), 16 * 1024});
+  }
 }
 
 // Every cache line of the spans out of every cache.

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The zintu authors
 // SPDX-License-Identifier: MIT
 // Whole programs that read addresses the way users' programs do, each run
-// with every reader in one process: the time of the whole program with one
-// reader over its time with the portable reader, in the same round.
+// with every reader in one process: the time of the whole program with a
+// peer over its time with zintu, in the same round.
 //
 //   bench_programs [--rounds N] [--only WORKLOAD]   timed (bench/programs.sh)
 //   bench_programs --smoke    each workload once, small and untimed: the
@@ -31,13 +31,9 @@
 #include <vector>
 
 #if defined(__x86_64__) && defined(__GNUC__)
-#include <dlfcn.h>
-
 #include "flush.hpp"
 #define ZINTU_PROGRAMS_X86_64 1
 #endif
-
-#include "reader_table.hpp"
 
 namespace {
 
@@ -49,21 +45,6 @@ struct Shipped {
   static bool read(const char *text, std::uint32_t *out) {
     struct in_addr a;
     if (zintu_net_aton(text, &a) == 0) {
-      return false;
-    }
-    *out = a.s_addr;
-    return true;
-  }
-};
-
-// The portable reader through the internal table, as bench_net_aton calls it.
-const zintu::detail::Reader portable_read = zintu::detail::readers[0].read;
-
-struct Portable {
-  static constexpr const char *name = "zintu_portable";
-  static bool read(const char *text, std::uint32_t *out) {
-    struct in_addr a;
-    if (portable_read(text, &a) == 0) {
       return false;
     }
     *out = a.s_addr;
@@ -162,7 +143,6 @@ struct ReaderRun {
 template <typename W> std::vector<ReaderRun> readers_of(bool with_nothing) {
   std::vector<ReaderRun> list{
       {Shipped::name, [](void *w) { return static_cast<W *>(w)->template run<Shipped>(); }},
-      {Portable::name, [](void *w) { return static_cast<W *>(w)->template run<Portable>(); }},
       {Pton::name, [](void *w) { return static_cast<W *>(w)->template run<Pton>(); }},
   };
   if (with_nothing) {
@@ -187,11 +167,14 @@ double quantile(std::vector<double> v, double q) {
 }
 
 // Runs one workload: under --smoke once with each reader, checking that
-// they agree; else the rounds, printing each reader's median ratio.
+// they agree with zintu; else the rounds, printing each peer's median ratio
+// to zintu. Every workload's texts are ones the strict inet_pton and zintu
+// answer alike (dotted decimal, or refused by both), so their results must
+// be the same.
 bool measure(const char *workload, void *w, const std::vector<ReaderRun> &readers,
              const Options &o) {
   const std::size_t n = readers.size();
-  const std::size_t portable = 1; // readers_of's order
+  const std::size_t zintu = 0; // readers_of's order, the baseline
   const bool with_nothing = std::strcmp(readers.back().name, Nothing::name) == 0;
   const std::size_t real = with_nothing ? n - 1 : n;
   // The warm-up round, and the results checked.
@@ -200,9 +183,9 @@ bool measure(const char *workload, void *w, const std::vector<ReaderRun> &reader
     results[r] = readers[r].run(w);
   }
   for (std::size_t r = 0; r < real; ++r) {
-    if (results[r] != results[portable]) {
+    if (results[r] != results[zintu]) {
       std::fprintf(stderr, "bench_programs: %s: %s disagrees with %s\n", workload, readers[r].name,
-                   readers[portable].name);
+                   readers[zintu].name);
       return false;
     }
   }
@@ -227,12 +210,12 @@ bool measure(const char *workload, void *w, const std::vector<ReaderRun> &reader
     const double base = with_nothing ? seconds[n - 1] : 0.0;
     for (std::size_t r = 0; r < n; ++r) {
       ratios[r].push_back(with_nothing && r == n - 1
-                              ? seconds[r] / seconds[portable]
-                              : (seconds[r] - base) / (seconds[portable] - base));
+                              ? seconds[r] / seconds[zintu]
+                              : (seconds[r] - base) / (seconds[zintu] - base));
     }
   }
   for (std::size_t r = 0; r < n; ++r) {
-    if (r != portable) {
+    if (r != zintu) {
       std::printf("%s\t%s\t%.3f\t%.3f\t%.3f\n", workload, readers[r].name, median(ratios[r]),
                   quantile(ratios[r], 0.25), quantile(ratios[r], 0.75));
     }
@@ -582,18 +565,13 @@ std::size_t cache_bytes(int name, std::size_t otherwise) {
 #endif
 
 #if defined(ZINTU_PROGRAMS_X86_64)
-// Every line of both zintu libraries as loaded (code and tables), and the
+// Every line of the zintu libraries as loaded (code and tables), and the
 // few KiB around inet_pton in the C library, flushed before each call.
 class Cold {
 public:
   explicit Cold(std::size_t calls) : calls_(5000, calls) {
     spans_ = zintu::bench::zintu_segments();
-    // Without its size, a window around its entry: its own code and that
-    // of the helpers beside it.
-    if (void *pton = dlsym(RTLD_DEFAULT, "inet_pton")) {
-      const auto at = reinterpret_cast<std::uintptr_t>(pton) & ~std::uintptr_t{63};
-      spans_.push_back({reinterpret_cast<const char *>(at - 4096), 16 * 1024});
-    }
+    zintu::bench::add_inet_pton(spans_);
   }
   template <typename R> std::uint64_t run() {
     std::uint64_t sum = 0;
@@ -743,7 +721,7 @@ int main(int argc, char **argv) {
     }
   }
   if (!list && !o.smoke) {
-    std::printf("# ratio of the whole program's time to its time with zintu_portable: "
+    std::printf("# ratio of the whole program's time to its time with zintu: "
                 "median, first and third quartiles of %d rounds\n",
                 o.rounds);
     std::printf("# workload\treader\tmedian\tq1\tq3\n");

@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: MIT
 # Builds the benchmarks in Release, runs the whole programs (bench_programs)
 # in several processes one after the other and prints, for each workload and
-# reader, the median over the processes of each one's median ratio to the
-# portable reader (lower is better), and how far the processes spread.
+# peer, the median over the processes of each one's median ratio to zintu
+# (above 1, the peer is slower than zintu), and how far the processes spread.
 #
 #   bench/programs.sh [PROCESSES [ROUNDS]]      (default 3 processes, 11 rounds)
 #
@@ -43,7 +43,7 @@ for path in paths:
 print(f"{len(paths)} processes of {rounds} rounds: the median of the processes' medians, "
       "and their lowest and highest")
 print()
-print("| workload | reader | ÷ zintu_portable | spread |")
+print("| workload | reader | ÷ zintu | spread |")
 print("|---|---|---:|---|")
 for (workload, reader), medians in rows.items():
     what = "eviction alone" if reader == "nothing" else reader

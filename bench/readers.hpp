@@ -13,37 +13,19 @@
 #include "byte_scan_floor.hpp"
 #include "workloads.hpp"
 
-#include "reader_table.hpp"
-
 namespace zintu::bench {
-
-// The portable reader alone, the first of the library's table, from the
-// internal library: the same code the library runs where it does not
-// dispatch.
-inline const zintu::detail::Reader portable_read = zintu::detail::readers[0].read;
 
 // Each reader is a type, so the timing loop calls it directly, as a user
 // would: `name` is its name in the results, `entry` the function valgrind
 // counts from, and read() gives a value that depends on the answer.
-// The library as users get it: on x86-64 with glibc the reader chosen for
-// the processor when it is loaded, whose body valgrind counts from.
+// The library as users get it, through its exported routine; valgrind
+// counts from the body of the reader that routine calls.
 struct Zintu {
   static constexpr const char *name = "zintu";
   static constexpr const char *entry = "zintu::detail::read_*";
   static unsigned read(const char *text) {
     struct in_addr a;
     return zintu_net_aton(text, &a) != 0 ? a.s_addr | 1u : 0u;
-  }
-};
-
-struct ZintuPortable {
-  static constexpr const char *name = "zintu_portable";
-  // Counted from here, as zintu is from zintu_net_aton; the call through
-  // the pointer adds a few instructions.
-  static constexpr const char *entry = "zintu::bench::ZintuPortable::read*";
-  static unsigned read(const char *text) {
-    struct in_addr a;
-    return portable_read(text, &a) != 0 ? a.s_addr | 1u : 0u;
   }
 };
 
@@ -75,7 +57,6 @@ struct Floor {
 // Calls visit(Reader{}) for every reader, in the order of the results.
 template <typename Visit> void for_each_reader(Visit &&visit) {
   visit(Zintu{});
-  visit(ZintuPortable{});
   visit(InetPton{});
   visit(TightFloor{});
   visit(Floor{});
