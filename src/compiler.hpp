@@ -36,6 +36,15 @@
 #define ZINTU_ALWAYS_INLINE inline
 #endif
 
+// Hides a value from the optimiser, which then cannot undo a choice made
+// without a branch; elsewhere the choice may become a branch again, which is
+// only slower.
+#if defined(__GNUC__)
+#define ZINTU_OPAQUE(x) asm("" : "+r"(x))
+#else
+#define ZINTU_OPAQUE(x) static_cast<void>(x)
+#endif
+
 // What the tests, benchmarks and fuzzers reach through the internal library
 // (src/reader_table.hpp), which is shared where the library is. The shared
 // library's symbol versions keep all of it local, so it is exported from

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 // The numbers-and-dots reader.
 //
-// One pass, left to right, one byte at a time: nothing past the byte that
-// ends or breaks the address is ever touched, so the text may end right at
-// the edge of readable memory.
+// One pass, left to right, one byte at a time: every byte is read once and
+// nothing past the byte that ends or breaks the address is ever touched, so
+// the text may end right at the edge of readable memory.
 
 #include "zintu/net.h"
 
@@ -45,6 +45,18 @@ struct HexTable {
   }
 };
 constexpr HexTable hex_digit;
+
+// Each byte's own value, indexed by byte: where the reader has read a byte
+// already and must not read it from the text again, it reads it here.
+struct SameByte {
+  unsigned char value[256];
+  constexpr SameByte() : value() {
+    for (unsigned c = 0; c < 256; ++c) {
+      value[c] = static_cast<unsigned char>(c);
+    }
+  }
+};
+constexpr SameByte same_byte;
 
 inline bool is_white_space(unsigned c) {
   return c < 0x80 && static_cast<bool>(std::isspace(static_cast<int>(c)));
@@ -116,16 +128,21 @@ ZINTU_ALWAYS_INLINE int read_from(const unsigned char *p, struct in_addr *dst) {
       if (ZINTU_LIKELY((d = decimal_value(c = *++p)) <= 9)) {
         // Whether a third follows is as likely as not in random addresses,
         // so no predictor can know it, and a wrong guess costs more than
-        // the whole part: the load after it steps on by one only past a
-        // digit, else reads the same byte again, and the value takes the
-        // digit in arithmetic, not in a select a compiler could make a
-        // branch. Nothing past the part is read.
+        // the whole part: the third byte is taken without a branch. The
+        // digit enters the value in arithmetic, and the byte after the
+        // part is read from the text past a third digit, else from the
+        // copy of the byte just read, chosen by address, so no byte of the
+        // text is read twice and none past the part. `third` is made
+        // opaque, or the compiler turns the choice back into a branch.
         value = value * 10 + d;
-        d = decimal_value(*++p);
-        const unsigned third = d <= 9 ? 1 : 0;
+        const unsigned char after_second = *++p;
+        d = decimal_value(after_second);
+        std::uintptr_t third = d <= 9 ? 1 : 0;
+        ZINTU_OPAQUE(third);
         value = value * (1 + 9 * third) + (d & (0u - third));
         p += third;
-        c = *p;
+        const unsigned char *next = third != 0 ? p : &same_byte.value[after_second];
+        c = *next;
       }
       while (ZINTU_UNLIKELY((d = decimal_value(c)) <= 9)) {
         value = value * 10 + d;
