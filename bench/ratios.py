@@ -95,7 +95,7 @@ def table(report, median):
     if have(*(f"{w}/{r}" for w in LONG_BYTES for r in OURS)):
         row("long", "per byte, 1 MiB ÷ 16 KiB",
             [(time[f"long_1MiB/{r}"] / LONG_BYTES["long_1MiB"]) /
-             (time[f"long_16KiB/{r}"] / LONG_BYTES["long_16KiB"]) for r in OURS], None)
+             (time[f"long_16KiB/{r}"] / LONG_BYTES["long_16KiB"]) for r in OURS], 1.2)
     # A cold call: the flush alone ("nothing") is taken from each time. The
     # floors' code is not among the flushed lines, so beside them the cold
     # time says little; what it costs is shown in ns, and beside inet_pton,
