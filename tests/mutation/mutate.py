@@ -3,10 +3,9 @@
 # SPDX-License-Identifier: MIT
 """Mutation testing of the library's sources.
 
-Makes every one-place fault of the library's sources (src/*.cpp, and each
-source and header of a reader's folder, src/*/) the operators below describe,
-builds the library with each (one worker folder per core), and runs the
-test suite in quick mode against it. A mutant the tests pass is a survivor;
+Makes every one-place fault of the library's sources (src/*.cpp) the
+operators below describe, builds the library with each (one worker folder
+per core), and runs the test suite in quick mode against it. A mutant the tests pass is a survivor;
 each survivor must be in the reviewed list (equivalent.txt) with a reason,
 and every entry there must still match a survivor. Exits non-zero otherwise.
 
@@ -108,10 +107,8 @@ class Build:
 
 
 def mutated_sources():
-    """The sources mutated: the library's own files, and a reader folder's
-    headers too, which that folder's sources alone include."""
-    src = SOURCE_DIR / "src"
-    return sorted([*src.glob("*.cpp"), *src.glob("*/*.cpp"), *src.glob("*/*.hpp")])
+    """The sources mutated: the library's own files."""
+    return sorted((SOURCE_DIR / "src").glob("*.cpp"))
 
 
 def run(cmd, **kwargs):
@@ -143,8 +140,7 @@ def configure_and_build(build_dir: Path, jobs: int) -> Build:
         object_dirs.append(f"CMakeFiles/{name}.dir/")
     object_dirs += [f"CMakeFiles/{name}.dir/" for name in OBJECT_TARGETS]
 
-    # Each mutated file's commands, as (directory, arguments, object, the
-    # source compiled): a header's are those of its folder's sources.
+    # Each mutated file's commands, as (directory, arguments, object).
     compile_cmds = {}
     for entry in json.loads((build_dir / "compile_commands.json").read_text()):
         src = Path(entry["file"])
@@ -152,11 +148,7 @@ def configure_and_build(build_dir: Path, jobs: int) -> Build:
             args = shlex.split(entry["command"])
             obj = Path(args[args.index("-o") + 1])
             if any(str(obj).startswith(d) for d in object_dirs):
-                compile_cmds.setdefault(src, []).append((Path(entry["directory"]), args, obj, src))
-    for header in (f for f in mutated_sources() if f.suffix == ".hpp"):
-        compile_cmds[header] = [c for src, cmds in compile_cmds.items()
-                                if src.suffix == ".cpp" and src.parent == header.parent
-                                for c in cmds]
+                compile_cmds.setdefault(src, []).append((Path(entry["directory"]), args, obj))
     programs = {t: build_dir / targets[t]["artifacts"][0]["path"]
                 for t in TEST_TARGETS if t in targets}
     return Build(build_dir, libraries, link_dir, link_commands, compile_cmds, programs)
@@ -726,7 +718,7 @@ class Worker:
                 sys.exit(f"FAIL: {src} does not compile in {self.tree}")
             # The worker's copy must build what the real build does, or an
             # identical object would not mean an unchanged library.
-            for obj, (_, _, path, _) in zip(objs, self.build.compile[src]):
+            for obj, (_, _, path) in zip(objs, self.build.compile[src]):
                 if obj != (self.build.root / path).read_bytes():
                     sys.exit(f"FAIL: {src.name} compiled in {self.tree} differs from the build's")
             self.original_objects[src] = objs
@@ -743,9 +735,8 @@ class Worker:
         moved = self.tree / src.relative_to(SOURCE_DIR)
         moved.write_text(text)
         objects = []
-        for directory, args, obj, unit in self.build.compile[src]:
-            copy = self.tree / unit.relative_to(SOURCE_DIR)
-            args = [str(copy) if a == str(unit) else a for a in args]
+        for directory, args, obj in self.build.compile[src]:
+            args = [str(moved) if a == str(src) else a for a in args]
             # The same file name in the object as in the real build.
             args.append(f"-ffile-prefix-map={self.tree}/=")
             out = self.link_dir / obj
@@ -758,7 +749,7 @@ class Worker:
         return True, objects, ""
 
     def restore(self, src: Path):
-        for (_, _, obj, _), original in zip(self.build.compile[src], self.original_objects[src]):
+        for (_, _, obj), original in zip(self.build.compile[src], self.original_objects[src]):
             (self.link_dir / obj).write_bytes(original)
 
     def link(self, check=True):

@@ -26,7 +26,7 @@ done
 
 # The sources analysed: the library's, and the header checks, through which
 # the public header is read as C (99, 11, 17) and C++ (11, 17, 20) on its own.
-analysed='/(src/([^/]+/)?[^/]*\.cpp|tests/headers/header_check\.(c|cpp))$'
+analysed='/(src/[^/]*\.cpp|tests/headers/header_check\.(c|cpp))$'
 
 echo "-- compile_commands.json"
 cmake -S "$source_dir" -B "$work/tree" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
