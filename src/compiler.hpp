@@ -45,7 +45,7 @@
 #define ZINTU_OPAQUE(x) static_cast<void>(x)
 #endif
 
-// What the tests, benchmarks and fuzzers reach through the internal library
+// What the tests and fuzzers reach through the internal library
 // (src/reader_table.hpp), which is shared where the library is. The shared
 // library's symbol versions keep all of it local, so it is exported from
 // the internal library alone; a static library keeps it hidden, so it

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The zintu authors
 // SPDX-License-Identifier: MIT
-// The readers this build has, in one table, which the tests, benchmarks and
-// fuzzers reach through the internal library: a reader entered here is run
-// by every one of them.
+// The readers this build has, in one table, which the tests and fuzzers
+// reach through the internal library: a reader entered here is run by every
+// one of them.
 #ifndef ZINTU_SRC_READER_TABLE_HPP
 #define ZINTU_SRC_READER_TABLE_HPP
 
