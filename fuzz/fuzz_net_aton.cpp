@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The zintu authors
 // SPDX-License-Identifier: MIT
-// Differential fuzzer: the library and each of its readers that runs here,
-// against the reference reader.
+// Differential fuzzer: the library against the reference reader.
 //
 // The text is copied into a heap buffer that ends at the last byte the
 // reference says a one-pass reader may read (no NUL after a white-space or
@@ -14,7 +13,6 @@
 #include <memory>
 #include <string>
 
-#include "readers_under_test.hpp"
 #include "reference_reader.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
@@ -28,13 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   const std::unique_ptr<char[]> laid(new char[laid_size]);
   std::memcpy(laid.get(), text.c_str(), laid_size);
 
-  for (const auto &reader : zintu::test::readers_under_test()) {
-    const std::string wrong = zintu::test::disagreement(reader.read, laid.get(), want);
-    if (!wrong.empty()) {
-      std::fprintf(stderr, "%s disagrees on a text of %zu bytes: %s\n", reader.name.c_str(),
-                   text.size(), wrong.c_str());
-      std::abort();
-    }
+  const std::string wrong = zintu::test::disagreement(laid.get(), want);
+  if (!wrong.empty()) {
+    std::fprintf(stderr, "zintu_net_aton disagrees on a text of %zu bytes: %s\n", text.size(),
+                 wrong.c_str());
+    std::abort();
   }
   return 0;
 }

@@ -23,19 +23,6 @@
 #define ZINTU_NOINLINE
 #endif
 
-// Puts a helper's body in its caller, so each way into it is compiled for
-// what that caller knows. Not in the coverage build, where each copy would
-// count its branches apart: there every helper is one function.
-#if defined(ZINTU_COVERAGE)
-#define ZINTU_ALWAYS_INLINE inline
-#elif defined(__GNUC__) || defined(__clang__)
-#define ZINTU_ALWAYS_INLINE inline __attribute__((always_inline))
-#elif defined(_MSC_VER)
-#define ZINTU_ALWAYS_INLINE __forceinline
-#else
-#define ZINTU_ALWAYS_INLINE inline
-#endif
-
 // Hides a value from the optimiser, which then cannot undo a choice made
 // without a branch; elsewhere the choice may become a branch again, which is
 // only slower.
@@ -43,17 +30,6 @@
 #define ZINTU_OPAQUE(x) asm("" : "+r"(x))
 #else
 #define ZINTU_OPAQUE(x) static_cast<void>(x)
-#endif
-
-// What the tests and fuzzers reach through the internal library
-// (src/reader_table.hpp), which is shared where the library is. The shared
-// library's symbol versions keep all of it local, so it is exported from
-// the internal library alone; a static library keeps it hidden, so it
-// never leaks from a user's own shared object.
-#if defined(ZINTU_EXPORT_INTERNAL) && defined(__GNUC__)
-#define ZINTU_INTERNAL __attribute__((visibility("default")))
-#else
-#define ZINTU_INTERNAL
 #endif
 
 #endif

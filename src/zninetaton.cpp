@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The zintu authors
 // SPDX-License-Identifier: MIT
-// The numbers-and-dots reader.
+// zintu_net_aton: the numbers-and-dots reader, on every platform.
 //
 // One pass, left to right, one byte at a time: every byte is read once and
 // nothing past the byte that ends or breaks the address is ever touched, so
@@ -14,7 +14,6 @@
 
 #include "compiler.hpp"
 #include "precondition.hpp"
-#include "readers.hpp"
 
 namespace {
 
@@ -93,11 +92,15 @@ ZINTU_NOINLINE int accept_if_white_space(unsigned c, std::uint32_t address, stru
   return 1;
 }
 
-// A null text is the caller's bug; every reader reports it in these words.
-ZINTU_ALWAYS_INLINE void require_text(const char *cp) {
-  // Spelled as C's NULL expands, not nullptr: the failure report carries
-  // the expression's text, and callers see "cp != ((void *)0)" there. So
-  // this one cast stays old-style.
+} // namespace
+
+// One pass written out branch by branch for speed (bench/); splitting it into
+// functions is what the complexity check asks and what the benchmarks refuse.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
+extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
+  // A null text is the caller's bug. Spelled as C's NULL expands, not
+  // nullptr: the failure report carries the expression's text, and callers
+  // see "cp != ((void *)0)" there. So this one cast stays old-style.
 #if defined(__GNUC__) || defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wold-style-cast"
@@ -106,13 +109,7 @@ ZINTU_ALWAYS_INLINE void require_text(const char *cp) {
 #if defined(__GNUC__) || defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
-}
-
-// The reader, from the text's first byte at p.
-// One pass written out branch by branch for speed (bench/); splitting it into
-// functions is what the complexity check asks and what the benchmarks refuse.
-// NOLINTNEXTLINE(readability-function-cognitive-complexity)
-ZINTU_ALWAYS_INLINE int read_from(const unsigned char *p, struct in_addr *dst) {
+  const auto *p = reinterpret_cast<const unsigned char *>(cp);
   unsigned c = *p;
   std::uint32_t completed = 0; // the parts closed by dots, first in the highest byte
   unsigned count = 0;          // how many
@@ -210,14 +207,3 @@ ZINTU_ALWAYS_INLINE int read_from(const unsigned char *p, struct in_addr *dst) {
   }
   return 1;
 }
-
-} // namespace
-
-namespace zintu::detail {
-
-int read_portable(const char *cp, struct in_addr *dst) {
-  require_text(cp);
-  return read_from(reinterpret_cast<const unsigned char *>(cp), dst);
-}
-
-} // namespace zintu::detail

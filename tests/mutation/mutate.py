@@ -55,11 +55,8 @@ EQUIVALENT_LIST = Path(__file__).resolve().parent / "equivalent.txt"
 # run the tests. Everything the tool knows about the project's CMake tree is
 # here, so moving the test sources changes nothing else.
 
-# The library and the internal library, both shared, both linked from the
-# readers' objects (compiled once, in OBJECT_TARGETS) and relinked with
-# every mutant; the tests load both.
-LIBRARY_TARGETS = ["zintu", "zintu_internal"]
-OBJECT_TARGETS = ["zintu_readers"]
+# The library, shared, relinked with every mutant; the tests load it.
+LIBRARY_TARGET = "zintu"
 TEST_TARGETS = ["zintu_tests", "zintu_allocation_tests"]  # the second is optional
 CONFIGURE_OPTIONS = [
     "-G", "Unix Makefiles",  # link.txt holds the library's link command
@@ -76,10 +73,9 @@ CONFIGURE_OPTIONS = [
 # Stages in the order they run, cheapest and most telling first; each is a
 # program and a GoogleTest filter. A last stage runs whatever tests of
 # zintu_tests the filters did not name, so a new test is never left out.
-# Each test runs over every reader (named SUITE.TEST/READER).
 STAGES = [
     ("zintu_tests", "Verdict.*"),
-    ("zintu_tests", "GuardPage.*:FuzzCorpus.*:Version.*:PreconditionDeathTest.*"),
+    ("zintu_tests", "GuardPage.*:FuzzCorpus.*:PreconditionDeathTest.*"),
     ("zintu_allocation_tests", "*"),
     ("zintu_tests", "WideWhiteSpaceLocale.*:Threads.*"),
     ("zintu_tests", "Exhaustive.*"),
@@ -92,10 +88,10 @@ class Build:
     """What the workers need from the configured build tree."""
 
     root: Path
-    libraries: list  # the library files the link commands write
+    library: Path  # the library file the link commands write
     link_dir: Path  # where the link commands run
     link_commands: list
-    compile: dict  # source path -> [(directory, argument list, object path)], one a library
+    compile: dict  # source path -> (directory, argument list, object path)
     programs: dict  # target name -> program path
 
     def stages(self):
@@ -122,36 +118,33 @@ def configure_and_build(build_dir: Path, jobs: int) -> Build:
     run(["cmake", "-S", str(SOURCE_DIR), "-B", str(build_dir), *CONFIGURE_OPTIONS],
         stdout=subprocess.DEVNULL)
     targets = codemodel_targets(build_dir)
-    library_targets = [t for t in LIBRARY_TARGETS if t in targets]
-    wanted = [*library_targets, *[t for t in TEST_TARGETS if t in targets]]
+    wanted = [LIBRARY_TARGET, *[t for t in TEST_TARGETS if t in targets]]
     if "zintu_tests" not in targets:
         sys.exit("FAIL: the build has no zintu_tests target")
     run(["cmake", "--build", str(build_dir), "-j", str(jobs), "--target", *wanted],
         stdout=subprocess.DEVNULL)
 
-    link_dir, link_commands, libraries, object_dirs = build_dir, [], [], []
-    for name in library_targets:
-        library = targets[name]
-        if (build_dir / library["paths"]["build"]).resolve() != build_dir.resolve():
-            sys.exit(f"FAIL: {name} is expected to be defined at the top of the tree")
-        link_txt = link_dir / "CMakeFiles" / f"{name}.dir" / "link.txt"
-        link_commands += [l for l in link_txt.read_text().splitlines() if l.strip()]
-        libraries.append(build_dir / library["artifacts"][0]["path"])
-        object_dirs.append(f"CMakeFiles/{name}.dir/")
-    object_dirs += [f"CMakeFiles/{name}.dir/" for name in OBJECT_TARGETS]
+    library = targets[LIBRARY_TARGET]
+    if (build_dir / library["paths"]["build"]).resolve() != build_dir.resolve():
+        sys.exit(f"FAIL: {LIBRARY_TARGET} is expected to be defined at the top of the tree")
+    link_dir = build_dir
+    link_txt = link_dir / "CMakeFiles" / f"{LIBRARY_TARGET}.dir" / "link.txt"
+    link_commands = [l for l in link_txt.read_text().splitlines() if l.strip()]
+    object_dir = f"CMakeFiles/{LIBRARY_TARGET}.dir/"
 
-    # Each mutated file's commands, as (directory, arguments, object).
+    # Each mutated file's command, as (directory, arguments, object).
     compile_cmds = {}
     for entry in json.loads((build_dir / "compile_commands.json").read_text()):
         src = Path(entry["file"])
         if SOURCE_DIR / "src" in src.parents:
             args = shlex.split(entry["command"])
             obj = Path(args[args.index("-o") + 1])
-            if any(str(obj).startswith(d) for d in object_dirs):
-                compile_cmds.setdefault(src, []).append((Path(entry["directory"]), args, obj))
+            if str(obj).startswith(object_dir):
+                compile_cmds[src] = (Path(entry["directory"]), args, obj)
     programs = {t: build_dir / targets[t]["artifacts"][0]["path"]
                 for t in TEST_TARGETS if t in targets}
-    return Build(build_dir, libraries, link_dir, link_commands, compile_cmds, programs)
+    return Build(build_dir, build_dir / library["artifacts"][0]["path"], link_dir, link_commands,
+                 compile_cmds, programs)
 
 
 def codemodel_targets(build_dir: Path) -> dict:
@@ -702,26 +695,23 @@ class Worker:
         shutil.copytree(SOURCE_DIR / "src", self.tree / "src")
         self.link_dir = self.dir / "link"
         self.link_dir.mkdir(parents=True)
-        self.libs = []  # the worker's own, in the order of LIBRARY_TARGETS
-        for library in self.build.libraries:
-            self.lib = self.link_dir / library.relative_to(self.build.link_dir)
-            self.libs.append(self.lib)
-            self.lib.parent.mkdir(parents=True, exist_ok=True)
-            # The library's other names (SONAME, development link) point at it.
-            for other in library.parent.iterdir():
-                if other.is_symlink() and other.name.startswith(library.name.split(".so")[0] + ".so"):
-                    (self.lib.parent / other.name).symlink_to(os.readlink(other))
+        library = self.build.library
+        self.lib = self.link_dir / library.relative_to(self.build.link_dir)  # the worker's own
+        self.lib.parent.mkdir(parents=True, exist_ok=True)
+        # The library's other names (SONAME, development link) point at it.
+        for other in library.parent.iterdir():
+            if other.is_symlink() and other.name.startswith(library.name.split(".so")[0] + ".so"):
+                (self.lib.parent / other.name).symlink_to(os.readlink(other))
         self.original_objects = {}
-        for src in self.build.compile:
-            ok, objs, _ = self.compile(src, src.read_text())
+        for src, (_, _, path) in self.build.compile.items():
+            ok, obj, _ = self.compile(src, src.read_text())
             if not ok:
                 sys.exit(f"FAIL: {src} does not compile in {self.tree}")
             # The worker's copy must build what the real build does, or an
             # identical object would not mean an unchanged library.
-            for obj, (_, _, path) in zip(objs, self.build.compile[src]):
-                if obj != (self.build.root / path).read_bytes():
-                    sys.exit(f"FAIL: {src.name} compiled in {self.tree} differs from the build's")
-            self.original_objects[src] = objs
+            if obj != (self.build.root / path).read_bytes():
+                sys.exit(f"FAIL: {src.name} compiled in {self.tree} differs from the build's")
+            self.original_objects[src] = obj
         self.link()
         self.times = []
 
@@ -730,30 +720,28 @@ class Worker:
         os.setsid()  # its own process group, so a hung test is ended with all it made
 
     def compile(self, src: Path, text: str):
-        """Compiles `text` as `src` with the build's own commands, one a
-        library; returns (compiled, [object bytes], errors)."""
+        """Compiles `text` as `src` with the build's own command; returns
+        (compiled, object bytes, errors)."""
         moved = self.tree / src.relative_to(SOURCE_DIR)
         moved.write_text(text)
-        objects = []
-        for directory, args, obj in self.build.compile[src]:
-            args = [str(moved) if a == str(src) else a for a in args]
-            # The same file name in the object as in the real build.
-            args.append(f"-ffile-prefix-map={self.tree}/=")
-            out = self.link_dir / obj
-            out.parent.mkdir(parents=True, exist_ok=True)
-            p = subprocess.run(args, cwd=self.link_dir, capture_output=True, text=True,
-                               preexec_fn=self.preexec)
-            if p.returncode != 0:
-                return False, None, p.stderr
-            objects.append(out.read_bytes())
-        return True, objects, ""
+        _, args, obj = self.build.compile[src]
+        args = [str(moved) if a == str(src) else a for a in args]
+        # The same file name in the object as in the real build.
+        args.append(f"-ffile-prefix-map={self.tree}/=")
+        out = self.link_dir / obj
+        out.parent.mkdir(parents=True, exist_ok=True)
+        p = subprocess.run(args, cwd=self.link_dir, capture_output=True, text=True,
+                           preexec_fn=self.preexec)
+        if p.returncode != 0:
+            return False, None, p.stderr
+        return True, out.read_bytes(), ""
 
     def restore(self, src: Path):
-        for (_, _, obj), original in zip(self.build.compile[src], self.original_objects[src]):
-            (self.link_dir / obj).write_bytes(original)
+        _, _, obj = self.build.compile[src]
+        (self.link_dir / obj).write_bytes(self.original_objects[src])
 
     def link(self, check=True):
-        """Links the libraries; with check=False, says whether all linked."""
+        """Links the library; with check=False, says whether it linked."""
         for command in self.build.link_commands:
             p = subprocess.run(command, shell=True, cwd=self.link_dir, check=check,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
@@ -807,9 +795,7 @@ class Worker:
                 return "not compiling", ""
             if obj == self.original_objects[src]:
                 return "identical", ""
-            # The readers' objects are linked together twice, into the
-            # library and the internal library: a fault may compile and
-            # still not link.
+            # A fault may compile and still not link.
             if not self.link(check=False):
                 return "not compiling", ""
             passed, why, _ = self.run_tests(self.timeouts)

@@ -121,18 +121,17 @@ ReferenceVerdict reference_read(const unsigned char *text) {
   }
 }
 
-std::string disagreement(int (*read)(const char *, struct in_addr *), const char *laid,
-                         const ReferenceVerdict &want) {
+std::string disagreement(const char *laid, const ReferenceVerdict &want) {
   std::ostringstream out;
   unsigned char area[6];
   std::memset(area, 0x5a, sizeof area);
   // At an odd address, to be sure nothing assumes alignment.
   auto *dst = reinterpret_cast<struct in_addr *>(area + 1);
-  const int got = read(laid, dst);
+  const int got = zintu_net_aton(laid, dst);
   if (got != want.result) {
     out << "result " << got << ", expected " << want.result << "; ";
   }
-  const int quiet = read(laid, nullptr);
+  const int quiet = zintu_net_aton(laid, nullptr);
   if (quiet != want.result) {
     out << "result with a null destination " << quiet << "; ";
   }

@@ -12,8 +12,6 @@
 #include <cstddef>
 #include <string>
 
-struct in_addr;
-
 namespace zintu::test {
 
 struct ReferenceVerdict {
@@ -25,11 +23,10 @@ struct ReferenceVerdict {
 // `text` is NUL-terminated; it may be read to its end.
 ReferenceVerdict reference_read(const unsigned char *text);
 
-// Runs `read` (the library or one of its readers) on `laid`, a copy of the text that may end right
-// after the byte `want.last`, and returns what it got wrong (empty when it agrees): the result, the
-// stored bytes, and that a refused text leaves the destination alone.
-std::string disagreement(int (*read)(const char *, struct in_addr *), const char *laid,
-                         const ReferenceVerdict &want);
+// Runs zintu_net_aton on `laid`, a copy of the text that may end right after the byte `want.last`,
+// and returns what it got wrong (empty when it agrees): the result, the stored bytes, and that a
+// refused text leaves the destination alone.
+std::string disagreement(const char *laid, const ReferenceVerdict &want);
 
 } // namespace zintu::test
 

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "cases.hpp"
-#include "every_reader.hpp"
 
 extern "C" {
 void *__libc_malloc(std::size_t);
@@ -58,10 +57,7 @@ void free(void *p) {
 
 namespace {
 
-class Allocation : public zintu::test::EveryReader {};
-ZINTU_OVER_EVERY_READER(Allocation);
-
-TEST_P(Allocation, ReaderAllocatesNothing) {
+TEST(Allocation, ReaderAllocatesNothing) {
   // The texts and their pointers exist before counting starts.
   std::vector<const char *> texts;
   for (const auto &c : zintu::test::accepted_cases()) {
@@ -75,7 +71,7 @@ TEST_P(Allocation, ReaderAllocatesNothing) {
   struct in_addr a;
   for (int round = 0; round < 100; ++round) {
     for (const char *t : texts) {
-      accepted += read(t, &a);
+      accepted += zintu_net_aton(t, &a);
     }
   }
   const long during = allocations.load() - before;

@@ -4,20 +4,16 @@
 // is read as the reference reads it, and nothing past the byte the reference
 // says decides is touched.
 #include <gtest/gtest.h>
+#include <zintu/net.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "every_reader.hpp"
 #include "guard_page.hpp"
 #include "reference_reader.hpp"
 
 namespace {
-
-// Each reader alone, and the library as loaded.
-class Exhaustive : public zintu::test::EveryReader {};
-ZINTU_OVER_EVERY_READER(Exhaustive);
 
 // Digits that matter to octal and decimal, the first and last hexadecimal
 // letters in both cases, a letter that is not hexadecimal, both prefix
@@ -48,11 +44,10 @@ bool quick() {
 // few disagreements only.
 class Checker {
 public:
-  explicit Checker(zintu::test::Read read) : read_(read) {}
   void check(const unsigned char *text, std::size_t length) {
     const auto want = zintu::test::reference_read(text);
     const char *laid = guard_.place(reinterpret_cast<const char *>(text), want.last + 1);
-    const std::string wrong = zintu::test::disagreement(read_, laid, want);
+    const std::string wrong = zintu::test::disagreement(laid, want);
     if (!wrong.empty() && wrong_++ < 20) {
       ADD_FAILURE() << testing::PrintToString(
                            std::string(reinterpret_cast<const char *>(text), length))
@@ -66,7 +61,6 @@ public:
   int wrong() const { return wrong_; }
 
 private:
-  zintu::test::Read read_;
   zintu::test::GuardPage guard_;
   std::size_t texts_ = 0;
   std::size_t accepted_ = 0;
@@ -111,9 +105,8 @@ void for_every_dotted(const char *const *parts, std::size_t options, std::size_t
 }
 
 // Checks every text of up to `longest` bytes over `letters`.
-void check_every_text(zintu::test::Read read, const char *letters, std::size_t count,
-                      std::size_t longest) {
-  Checker checker(read);
+void check_every_text(const char *letters, std::size_t count, std::size_t longest) {
+  Checker checker;
   for_every_sequence(count, longest, [&](const std::size_t *choice, std::size_t n) {
     unsigned char text[17];
     for (std::size_t i = 0; i < n; ++i) {
@@ -127,12 +120,12 @@ void check_every_text(zintu::test::Read read, const char *letters, std::size_t c
               checker.texts(), longest, count, checker.accepted());
 }
 
-TEST_P(Exhaustive, EveryShortTextAgreesWithTheReference) {
-  check_every_text(read, alphabet, symbols, quick() ? 5 : 6);
+TEST(Exhaustive, EveryShortTextAgreesWithTheReference) {
+  check_every_text(alphabet, symbols, quick() ? 5 : 6);
 }
 
-TEST_P(Exhaustive, EveryShortTextOfClassEdgesAgreesWithTheReference) {
-  check_every_text(read, wide_alphabet, wide_symbols, quick() ? 3 : 4);
+TEST(Exhaustive, EveryShortTextOfClassEdgesAgreesWithTheReference) {
+  check_every_text(wide_alphabet, wide_symbols, quick() ? 3 : 4);
 }
 
 // Parts at and around every limit, in every base, joined by dots into texts
@@ -141,7 +134,7 @@ TEST_P(Exhaustive, EveryShortTextOfClassEdgesAgreesWithTheReference) {
 // the digits, 0x7f and 0x80 either side of the white-space limit, and 0xff,
 // the last entry of the hexadecimal table. A fifth part is refused whatever
 // ends it, so those texts skip the extra ends and the run stays short.
-TEST_P(Exhaustive, EveryTextOfBoundaryPartsAgreesWithTheReference) {
+TEST(Exhaustive, EveryTextOfBoundaryPartsAgreesWithTheReference) {
   static const char *const parts[] = {
       "",         "0",        "08",         "1",          "255",        "256",   "0377",
       "0400",     "0x",       "0xff",       "0x100",      "65535",      "65536", "16777215",
@@ -150,7 +143,7 @@ TEST_P(Exhaustive, EveryTextOfBoundaryPartsAgreesWithTheReference) {
   constexpr std::size_t ends_of_five_parts = 3;
   const std::size_t options = sizeof parts / sizeof *parts;
   const std::size_t most_parts = quick() ? 4 : 5;
-  Checker checker(read);
+  Checker checker;
   for_every_dotted(parts, options, most_parts, [&](const std::string &joined, std::size_t n) {
     const std::size_t end_count = n < 5 ? sizeof ends / sizeof *ends : ends_of_five_parts;
     for (std::size_t e = 0; e < end_count; ++e) {
@@ -168,7 +161,7 @@ TEST_P(Exhaustive, EveryTextOfBoundaryPartsAgreesWithTheReference) {
 // lone or leading zero, 25, 255, 256, a fourth digit), each text ended five
 // ways. A quick run takes the first twenty parts, which still reach every
 // length of text and every turn a part of up to three digits can take.
-TEST_P(Exhaustive, EveryDottedDecimalLayoutAgreesWithTheReference) {
+TEST(Exhaustive, EveryDottedDecimalLayoutAgreesWithTheReference) {
   static const char *const parts[] = {"0",   "1",   "2",   "9",    "24",  "25",   "26",   "99",
                                       "010", "100", "199", "249",  "250", "255",  "256",  "259",
                                       "260", "299", "300", "1000", "5",   "00",   "10",   "19",
@@ -176,7 +169,7 @@ TEST_P(Exhaustive, EveryDottedDecimalLayoutAgreesWithTheReference) {
   static const char *const ends[] = {"", " 1", ",", ".", "x"};
   const std::size_t options = quick() ? 20 : sizeof parts / sizeof *parts;
   const std::size_t most_parts = 4;
-  Checker checker(read);
+  Checker checker;
   for_every_dotted(parts, options, most_parts, [&](const std::string &joined, std::size_t) {
     for (const char *end : ends) {
       const std::string text = joined + end;

@@ -9,20 +9,16 @@
 
 #include <string>
 
-#include "every_reader.hpp"
 #include "guard_page.hpp"
 
 namespace {
-
-class GuardPage : public zintu::test::EveryReader {};
-ZINTU_OVER_EVERY_READER(GuardPage);
 
 struct Laid {
   std::string bytes; // the text up to and including the last byte the reader may read
   int result;
 };
 
-TEST_P(GuardPage, NothingBeforeTheTextOrPastTheDecidingByteIsRead) {
+TEST(GuardPage, NothingBeforeTheTextOrPastTheDecidingByteIsRead) {
   const Laid cases[] = {
       // ended by NUL
       {std::string("1.2.3.4", 8), 1},
@@ -47,15 +43,15 @@ TEST_P(GuardPage, NothingBeforeTheTextOrPastTheDecidingByteIsRead) {
       {"4294967296", 0},
       {"0x100000000", 0},
       {"040000000000", 0},
-      // handed on at the sixteenth byte, a fourth part past 255
+      // a fourth part past 255, read to its NUL
       {std::string("255.255.255.2551", 17), 0},
   };
   zintu::test::GuardPage guard;
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.bytes));
     struct in_addr a;
-    EXPECT_EQ(read(guard.place(c.bytes), &a), c.result);
-    EXPECT_EQ(read(guard.place_at_start(c.bytes), &a), c.result);
+    EXPECT_EQ(zintu_net_aton(guard.place(c.bytes), &a), c.result);
+    EXPECT_EQ(zintu_net_aton(guard.place_at_start(c.bytes), &a), c.result);
   }
 }
 

@@ -17,8 +17,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "every_reader.hpp"
-
 #if defined(_WIN32)
 
 #include <vector>
@@ -27,7 +25,7 @@ namespace {
 
 // Windows has no localedef, so its own code pages stand in: code page 1252
 // (Western European) is on every Windows and classes bytes above 0x7f too.
-class CodePage1252 : public zintu::test::EveryReader {
+class CodePage1252 : public testing::Test {
 protected:
   void SetUp() override {
     previous_ = std::setlocale(LC_CTYPE, nullptr);
@@ -46,9 +44,8 @@ protected:
   std::string previous_;
   bool restore_ = false;
 };
-ZINTU_OVER_EVERY_READER(CodePage1252);
 
-TEST_P(CodePage1252, HighWhiteSpaceNeverEndsAnAddress) {
+TEST_F(CodePage1252, HighWhiteSpaceNeverEndsAnAddress) {
   std::vector<int> high_space;
   for (int c = 0x80; c <= 0xff; ++c) {
     if (std::isspace(c)) {
@@ -61,11 +58,11 @@ TEST_P(CodePage1252, HighWhiteSpaceNeverEndsAnAddress) {
   struct in_addr a;
   for (int c : high_space) {
     const std::string byte(1, static_cast<char>(c));
-    EXPECT_EQ(read(("1.2.3.4" + byte).c_str(), &a), 0) << "byte " << c;
-    EXPECT_EQ(read(("127.1" + byte + "rest").c_str(), &a), 0) << "byte " << c;
+    EXPECT_EQ(zintu_net_aton(("1.2.3.4" + byte).c_str(), &a), 0) << "byte " << c;
+    EXPECT_EQ(zintu_net_aton(("127.1" + byte + "rest").c_str(), &a), 0) << "byte " << c;
   }
-  EXPECT_EQ(read("1.2.3.4\t", &a), 1);
-  EXPECT_EQ(read("127.1 rest", &a), 1);
+  EXPECT_EQ(zintu_net_aton("1.2.3.4\t", &a), 1);
+  EXPECT_EQ(zintu_net_aton("127.1 rest", &a), 1);
   std::printf("white space of 0x80 and above in code page 1252: %zu bytes, first 0x%02x\n",
               high_space.size(), static_cast<unsigned>(high_space.front()));
 }
@@ -119,7 +116,7 @@ const std::string wide_white_space =
 
 // A locale built at test time from an LC_CTYPE source, in use by the thread
 // for the test.
-class MadeLocale : public zintu::test::EveryReader {
+class MadeLocale : public testing::Test {
 protected:
   void make(const std::string &ctype) {
     char dir_template[] = "/tmp/zintu-locale-XXXXXX";
@@ -172,7 +169,6 @@ class WideWhiteSpaceLocale : public MadeLocale {
 protected:
   void SetUp() override { make(wide_white_space); }
 };
-ZINTU_OVER_EVERY_READER(WideWhiteSpaceLocale);
 
 // POSIX keeps digits and letters out of the white space, and localedef says
 // so, but with -c it writes the locale all the same and glibc loads it.
@@ -186,26 +182,25 @@ class DigitsAsWhiteSpaceLocale : public MadeLocale {
 protected:
   void SetUp() override { make(digits_as_white_space); }
 };
-ZINTU_OVER_EVERY_READER(DigitsAsWhiteSpaceLocale);
 
-TEST_P(WideWhiteSpaceLocale, HighBytesNeverEndAnAddress) {
+TEST_F(WideWhiteSpaceLocale, HighBytesNeverEndAnAddress) {
   // The fixture must really have made these bytes white space.
   ASSERT_TRUE(std::isspace(0x80));
   ASSERT_TRUE(std::isspace(0x85));
   ASSERT_TRUE(std::isspace(0xa0));
   struct in_addr a;
-  EXPECT_EQ(read("1.2.3.4\x85", &a), 0);
-  EXPECT_EQ(read("1.2.3.4\xa0", &a), 0);
-  EXPECT_EQ(read("127.1\xa0rest", &a), 0);
-  EXPECT_EQ(read("1.2.3.4\t", &a), 1);
-  EXPECT_EQ(read("127.1\trest", &a), 1);
+  EXPECT_EQ(zintu_net_aton("1.2.3.4\x85", &a), 0);
+  EXPECT_EQ(zintu_net_aton("1.2.3.4\xa0", &a), 0);
+  EXPECT_EQ(zintu_net_aton("127.1\xa0rest", &a), 0);
+  EXPECT_EQ(zintu_net_aton("1.2.3.4\t", &a), 1);
+  EXPECT_EQ(zintu_net_aton("127.1\trest", &a), 1);
 }
 
 // Texts ended by a byte the locale calls white space, with the verdict the
 // locale's classing must not change for 0x80: 0x7f is below it, so it ends
 // an address as a space would; 0x80 is not, so it never does. After every
 // kind of part, so each way a part can end meets both bytes.
-TEST_P(WideWhiteSpaceLocale, WhiteSpaceBelow0x80EndsAnAddressAnd0x80DoesNot) {
+TEST_F(WideWhiteSpaceLocale, WhiteSpaceBelow0x80EndsAnAddressAnd0x80DoesNot) {
   ASSERT_TRUE(std::isspace(0x7f));
   ASSERT_TRUE(std::isspace(0x80));
   struct Case {
@@ -249,11 +244,11 @@ TEST_P(WideWhiteSpaceLocale, WhiteSpaceBelow0x80EndsAnAddressAnd0x80DoesNot) {
   };
   for (const Case &c : cases) {
     struct in_addr a;
-    EXPECT_EQ(read(c.text, &a), c.verdict) << testing::PrintToString(std::string(c.text));
+    EXPECT_EQ(zintu_net_aton(c.text, &a), c.verdict) << testing::PrintToString(std::string(c.text));
   }
 }
 
-TEST_P(DigitsAsWhiteSpaceLocale, DigitsOfThePartAreNeverItsEnd) {
+TEST_F(DigitsAsWhiteSpaceLocale, DigitsOfThePartAreNeverItsEnd) {
   ASSERT_TRUE(std::isspace('8'));
   ASSERT_TRUE(std::isspace(':'));
   ASSERT_TRUE(std::isspace('a'));
@@ -282,22 +277,22 @@ TEST_P(DigitsAsWhiteSpaceLocale, DigitsOfThePartAreNeverItsEnd) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.text);
     unsigned char out[4] = {0xee, 0xee, 0xee, 0xee};
-    ASSERT_EQ(read(c.text, reinterpret_cast<struct in_addr *>(out)), c.verdict);
+    ASSERT_EQ(zintu_net_aton(c.text, reinterpret_cast<struct in_addr *>(out)), c.verdict);
     if (c.verdict == 1) {
       EXPECT_EQ(0, std::memcmp(out, c.bytes, 4));
     }
   }
 }
 
-TEST_P(WideWhiteSpaceLocale, LowBytesFollowTheLocale) {
+TEST_F(WideWhiteSpaceLocale, LowBytesFollowTheLocale) {
   ASSERT_TRUE(std::isspace(0x1f));
   ASSERT_TRUE(std::isspace(0x7f));
   struct in_addr a;
-  EXPECT_EQ(read("1.2.3.4\x1f", &a), 1);
-  EXPECT_EQ(read("1.2.3.4\x7f", &a), 1);
+  EXPECT_EQ(zintu_net_aton("1.2.3.4\x1f", &a), 1);
+  EXPECT_EQ(zintu_net_aton("1.2.3.4\x7f", &a), 1);
   uselocale(LC_GLOBAL_LOCALE);
-  EXPECT_EQ(read("1.2.3.4\x1f", &a), 0);
-  EXPECT_EQ(read("1.2.3.4\x7f", &a), 0);
+  EXPECT_EQ(zintu_net_aton("1.2.3.4\x1f", &a), 0);
+  EXPECT_EQ(zintu_net_aton("1.2.3.4\x7f", &a), 0);
 }
 
 } // namespace

@@ -11,13 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "every_reader.hpp"
-
 namespace {
-
-// Every reader reports a null text as the portable reader does, in its words.
-class PreconditionDeathTest : public zintu::test::EveryReader {};
-ZINTU_OVER_EVERY_READER(PreconditionDeathTest);
 
 // The report's line: `before`, the line of the check in the source, then
 // `after`.
@@ -85,10 +79,10 @@ public:
   }
 };
 
-TEST_P(PreconditionDeathTest, NullTextEndsTheProcessNamingRoutineAndExpression) {
+TEST(PreconditionDeathTest, NullTextEndsTheProcessNamingRoutineAndExpression) {
   struct in_addr a;
   const char *volatile text = nullptr;
-  EXPECT_DEATH(read(text, &a), testing::MakeMatcher(new HoldsTheReport));
+  EXPECT_DEATH(zintu_net_aton(text, &a), testing::MakeMatcher(new HoldsTheReport));
 }
 
 } // namespace

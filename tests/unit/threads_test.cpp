@@ -10,14 +10,10 @@
 #include <vector>
 
 #include "cases.hpp"
-#include "every_reader.hpp"
 
 namespace {
 
-class Threads : public zintu::test::EveryReader {};
-ZINTU_OVER_EVERY_READER(Threads);
-
-TEST_P(Threads, ConcurrentCallsAgree) {
+TEST(Threads, ConcurrentCallsAgree) {
   std::atomic<int> wrong{0};
   std::atomic<bool> go{false};
   std::vector<std::thread> threads;
@@ -29,12 +25,12 @@ TEST_P(Threads, ConcurrentCallsAgree) {
       for (int round = 0; round < 200; ++round) {
         for (const auto &c : zintu::test::accepted_cases()) {
           struct in_addr a;
-          if (read(c.text.c_str(), &a) != 1 || std::memcmp(&a, c.bytes.data(), 4) != 0) {
+          if (zintu_net_aton(c.text.c_str(), &a) != 1 || std::memcmp(&a, c.bytes.data(), 4) != 0) {
             ++wrong;
           }
         }
         for (const auto &text : zintu::test::refused_cases()) {
-          if (read(text.c_str(), nullptr) != 0) {
+          if (zintu_net_aton(text.c_str(), nullptr) != 0) {
             ++wrong;
           }
         }
