@@ -61,9 +61,6 @@ inline bool is_white_space(unsigned c) {
   return c < 0x80 && static_cast<bool>(std::isspace(static_cast<int>(c)));
 }
 
-// A part whose value no longer fits in 32 bits makes the text invalid.
-constexpr std::uint64_t part_max = 0xffffffffu;
-
 // Room for the last part, by the number of parts completed before it.
 constexpr std::uint32_t last_part_max[4] = {0xffffffffu, 0xffffffu, 0xffffu, 0xffu};
 
@@ -113,7 +110,11 @@ extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
   unsigned c = *p;
   std::uint32_t completed = 0; // the parts closed by dots, first in the highest byte
   unsigned count = 0;          // how many
-  std::uint64_t value = 0;     // the part being read
+  // The part being read. A part that would no longer fit in 32 bits makes
+  // the text invalid; each loop finds that before the digit that would
+  // overflow is added, so every target does the arithmetic inline, 32-bit
+  // cores without a wide multiply included.
+  std::uint32_t value = 0;
   for (;;) {
     unsigned d = decimal_value(c);
     // Unsigned: "0" wraps d - 1 round to the largest value, so this holds
@@ -136,16 +137,18 @@ extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
         d = decimal_value(after_second);
         std::uintptr_t third = d <= 9 ? 1 : 0;
         ZINTU_OPAQUE(third);
-        value = value * (1 + 9 * third) + (d & (0u - third));
+        const auto third_digit = static_cast<std::uint32_t>(third);
+        value = value * (1 + 9 * third_digit) + (d & (0u - third_digit));
         p += third;
         const unsigned char *next = third != 0 ? p : &same_byte.value[after_second];
         c = *next;
       }
       while (ZINTU_UNLIKELY((d = decimal_value(c)) <= 9)) {
-        value = value * 10 + d;
-        if (value > part_max) {
+        // 0xffffffff is 429496729 tens and 5.
+        if (value > 429496729u || (value == 429496729u && d > 5)) {
           return 0;
         }
+        value = value * 10 + d;
         c = *++p;
       }
     } else if (d != 0) { // cppcheck-suppress knownConditionTrueFalse ; "0" wraps d - 1 above
@@ -156,10 +159,10 @@ extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
         value = 0;
         const unsigned char *digits = p + 1;
         while ((d = hex_digit.value[c = *++p]) != not_hex) {
-          value = value << 4 | d;
-          if (value > part_max) {
+          if (value > 0xfffffffu) { // a top digit that the shift would lose
             return 0;
           }
+          value = value << 4 | d;
         }
         // A bare prefix counts as 0 before a dot, but cannot end the text.
         if (p == digits && c != '.') {
@@ -169,10 +172,10 @@ extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
         // The leading "0" was the part's first octal digit.
         value = 0;
         while ((d = decimal_value(c)) <= 7) {
-          value = value * 8 + d;
-          if (value > part_max) {
+          if (value > 0x1fffffffu) { // top bits that the shift would lose
             return 0;
           }
+          value = value * 8 + d;
           c = *++p;
         }
         if (d <= 9) {
@@ -187,7 +190,7 @@ extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
     if (ZINTU_UNLIKELY(count == 3 || value > 0xff)) {
       return 0;
     }
-    completed = completed << 8 | static_cast<std::uint32_t>(value);
+    completed = completed << 8 | value;
     ++count;
     c = *++p;
   }
@@ -197,8 +200,9 @@ extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
   if (value > last_part_max[count]) {
     return 0;
   }
-  const auto address =
-      static_cast<std::uint32_t>(static_cast<std::uint64_t>(completed) << (32 - 8 * count) | value);
+  // The completed parts go above the last, 32 - 8 * count bits up: in two
+  // shifts, since one of 32 (no dot) has no meaning in 32 bits.
+  const std::uint32_t address = completed << (24 - 8 * count) << 8 | value;
   if (c != 0) {
     return accept_if_white_space(c, address, dst);
   }
