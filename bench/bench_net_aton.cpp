@@ -76,7 +76,7 @@ template <typename Reader> void run(benchmark::State &state, const Orders &order
 }
 
 #if defined(ZINTU_BENCH_COLD)
-// A call now and then: before each, every cache line of the zintu libraries
+// A call now and then: before each, every cache line of the zintu library
 // as loaded (code and tables), of the few KiB around inet_pton and of the
 // text is flushed, so the reader starts cold. "nothing" is the flush alone,
 // to take away. The floors' code is in none of those lines: only their

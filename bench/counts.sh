@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The zintu authors
 # SPDX-License-Identifier: MIT
-# Instructions a call (valgrind --tool=callgrind, counting inside the reader
-# only) and simulated conditional-branch mispredictions a call (valgrind
-# --tool=cachegrind --branch-sim=yes, less a run of the same loop calling a
-# reader that does nothing) for each reader on each workload of the
-# benchmarks. Prints a Markdown table.
+# Instructions a call (valgrind --tool=callgrind, counting only inside the
+# function each reader names as its entry in readers.hpp) and simulated
+# conditional-branch mispredictions a call (valgrind --tool=cachegrind
+# --branch-sim=yes, less a run of the same loop calling a reader that does
+# nothing) for each reader on each workload of the benchmarks. Prints a
+# Markdown table.
 #
 #   bench/counts.sh [PASSES]      (default 4 passes over each workload's texts)
 set -euo pipefail

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The zintu authors
 // SPDX-License-Identifier: MIT
 // Cold calls, for the benchmarks that flush the caches before each: where
-// the zintu libraries lie as loaded (code and tables), where inet_pton
+// the zintu library lies as loaded (code and tables), where inet_pton
 // lies, and the flush of those lines. x86 alone (clflush); ELF alone
 // (dl_iterate_phdr).
 #ifndef ZINTU_BENCH_FLUSH_HPP
@@ -23,7 +23,7 @@ struct Span {
   std::size_t size;
 };
 
-// The loaded segments of every library named libzintu in this process.
+// The loaded segments of the shared zintu library (libzintu) in this process.
 inline std::vector<Span> zintu_segments() {
   std::vector<Span> spans;
   dl_iterate_phdr(

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The zintu authors
 // SPDX-License-Identifier: MIT
 // Whole programs that read addresses the way users' programs do, each run
-// with every reader in one process: the time of the whole program with a
-// peer over its time with zintu, in the same round.
+// with zintu and its peer in one process: the time of the whole program with
+// the peer over its time with zintu, in the same round.
 //
 //   bench_programs [--rounds N] [--only WORKLOAD]   timed (bench/programs.sh)
 //   bench_programs --smoke    each workload once, small and untimed: the
 //                             readers must give the same results
-//   bench_programs --list     the workloads this build and processor have
+//   bench_programs --list     the workloads this build has
 //
-// Each round runs every reader once, in a new random order, so a slow spell
+// Each round runs each reader once, in a new random order, so a slow spell
 // falls on any of them; a warm-up round is run first and dropped. Where a
 // workload evicts caches between calls, "nothing" is the eviction alone,
 // taken from every time before the ratio.
@@ -455,7 +455,7 @@ __attribute__((noinline)) std::uint64_t handler_step(std::uint64_t x, const std:
   return x;
 }
 
-// The whole chain, direct calls one after the other, shared by every reader;
+// The whole chain, direct calls one after the other, the same for each reader;
 // in blocks of 64, as compilers limit how long a fold expression may be.
 constexpr std::size_t handler_block = 64;
 
@@ -524,6 +524,24 @@ private:
   std::size_t calls_;
 };
 
+// Calls back to back, each text picked at random, nothing between them but
+// folding in the result: reading is nearly the whole program.
+class BackToBack {
+public:
+  explicit BackToBack(std::size_t calls) : calls_(5000, calls) {}
+  template <typename R> std::uint64_t run() {
+    std::uint64_t sum = 0;
+    for (std::uint32_t i : calls_.order) {
+      std::uint32_t a = 0;
+      sum = mix(sum, R::read(calls_.texts[i], &a) ? a : 1);
+    }
+    return sum;
+  }
+
+private:
+  Calls calls_;
+};
+
 // ---- Caches evicted between calls -----------------------------------------
 
 // Every line of a buffer the size of one cache level read between calls.
@@ -565,7 +583,7 @@ std::size_t cache_bytes(int name, std::size_t otherwise) {
 #endif
 
 #if defined(ZINTU_PROGRAMS_X86_64)
-// Every line of the zintu libraries as loaded (code and tables), and the
+// Every line of the zintu library as loaded (code and tables), and the
 // few KiB around inet_pton in the C library, flushed before each call.
 class Cold {
 public:
@@ -590,53 +608,18 @@ private:
   Calls calls_;
   std::vector<zintu::bench::Span> spans_;
 };
-
-// ---- Dirty upper vector state ---------------------------------------------
-
-// Before each call the upper half of ymm15 (or the upper part of zmm15) is
-// left non-zero, with no vzeroupper after it, as code compiled for AVX that
-// forgets it leaves it. The instructions are in inline assembly in a
-// baseline function, so no compiler adds a vzeroupper of its own; they run
-// only where the processor has them.
-enum class Upper { clean, ymm, zmm };
-
-template <Upper U> class DirtyUpper {
-public:
-  explicit DirtyUpper(std::size_t calls) : calls_(5000, calls) {}
-  template <typename R> std::uint64_t run() {
-    std::uint64_t sum = 0;
-    for (std::uint32_t i : calls_.order) {
-      if constexpr (U == Upper::ymm) {
-        asm volatile("vpcmpeqd %%xmm15, %%xmm15, %%xmm15\n\t"
-                     "vinsertf128 $1, %%xmm15, %%ymm15, %%ymm15" ::
-                         : "xmm15");
-      } else if constexpr (U == Upper::zmm) {
-        asm volatile("vpternlogd $0xff, %%zmm15, %%zmm15, %%zmm15" ::: "xmm15");
-      }
-      std::uint32_t a = 0;
-      sum = mix(sum, R::read(calls_.texts[i], &a) ? a : 1);
-    }
-    asm volatile("vzeroupper" ::: "xmm15");
-    return sum;
-  }
-
-private:
-  Calls calls_;
-};
 #endif
 
 // ---- The workloads --------------------------------------------------------
 
 struct Workload {
   const char *name;
-  std::function<bool()> available;
   std::function<bool(const Options &)> go;
 };
 
 template <typename W, typename Make>
 Workload workload(const char *name, bool with_nothing, Make make) {
-  return {name, [] { return true; },
-          [name, with_nothing, make](const Options &o) {
+  return {name, [name, with_nothing, make](const Options &o) {
             W w = make(o);
             return measure(name, &w, readers_of<W>(with_nothing), o);
           }};
@@ -661,6 +644,8 @@ std::vector<Workload> workloads() {
       workload<RequestHandler>(
           "request_handler", false,
           [](const Options &o) { return RequestHandler(sized(o, 20000, 100)); }),
+      workload<BackToBack>("back_to_back", false,
+                           [](const Options &o) { return BackToBack(sized(o, 500000, 1000)); }),
       workload<Latency>("latency", false,
                         [](const Options &o) { return Latency(sized(o, 500000, 1000)); }),
       workload<Evicted>("l1_evicted", true,
@@ -677,17 +662,6 @@ std::vector<Workload> workloads() {
 #if defined(ZINTU_PROGRAMS_X86_64)
   list.push_back(
       workload<Cold>("cold", true, [](const Options &o) { return Cold(sized(o, 3000, 20)); }));
-  list.push_back(workload<DirtyUpper<Upper::clean>>("upper_clean", false, [](const Options &o) {
-    return DirtyUpper<Upper::clean>(sized(o, 500000, 1000));
-  }));
-  list.push_back(workload<DirtyUpper<Upper::ymm>>("upper_dirty_ymm", false, [](const Options &o) {
-    return DirtyUpper<Upper::ymm>(sized(o, 500000, 1000));
-  }));
-  list.back().available = [] { return __builtin_cpu_supports("avx") != 0; };
-  list.push_back(workload<DirtyUpper<Upper::zmm>>("upper_dirty_zmm", false, [](const Options &o) {
-    return DirtyUpper<Upper::zmm>(sized(o, 500000, 1000));
-  }));
-  list.back().available = [] { return __builtin_cpu_supports("avx512f") != 0; };
 #endif
   return list;
 }
@@ -733,10 +707,6 @@ int main(int argc, char **argv) {
       continue;
     }
     found = true;
-    if (!w.available()) {
-      std::printf("# %s: skipped, the processor lacks its instructions\n", w.name);
-      continue;
-    }
     if (list) {
       std::printf("%s\n", w.name);
       continue;

@@ -30,13 +30,10 @@ import sys
 
 rounds, paths = sys.argv[1], sys.argv[2:]
 rows = {}  # (workload, reader) -> a median from each process
-skipped = []
 for path in paths:
     with open(path) as f:
         for line in f:
             if line.startswith("#"):
-                if "skipped" in line and line not in skipped:
-                    skipped.append(line)
                 continue
             workload, reader, median, _q1, _q3 = line.split("\t")
             rows.setdefault((workload, reader), []).append(float(median))
@@ -49,6 +46,4 @@ for (workload, reader), medians in rows.items():
     what = "eviction alone" if reader == "nothing" else reader
     print(f"| {workload} | {what} | {statistics.median(medians):.3f} | "
           f"{min(medians):.3f}–{max(medians):.3f} |")
-for line in skipped:
-    print(line.strip())
 PY

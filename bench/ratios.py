@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The zintu authors
 # SPDX-License-Identifier: MIT
 """Prints the ratios of medians from a bench_net_aton JSON report, and draws
-the time per text of every reader on every workload.
+the time per text of each reader on each workload.
 
     bench/ratios.py RESULTS.json [CHART.svg]
 

@@ -18,11 +18,11 @@ namespace zintu::bench {
 // Each reader is a type, so the timing loop calls it directly, as a user
 // would: `name` is its name in the results, `entry` the function valgrind
 // counts from, and read() gives a value that depends on the answer.
-// The library as users get it, through its exported routine; valgrind
-// counts from the body of the reader that routine calls.
+// The library as users get it, through its exported routine, which is also
+// where valgrind counts from.
 struct Zintu {
   static constexpr const char *name = "zintu";
-  static constexpr const char *entry = "zintu::detail::read_*";
+  static constexpr const char *entry = "zintu_net_aton";
   static unsigned read(const char *text) {
     struct in_addr a;
     return zintu_net_aton(text, &a) != 0 ? a.s_addr | 1u : 0u;
@@ -54,7 +54,7 @@ struct Floor {
   static unsigned read(const char *text) { return byte_scan_floor(text); }
 };
 
-// Calls visit(Reader{}) for every reader, in the order of the results.
+// Calls visit(Reader{}) for each reader, in the order of the results.
 template <typename Visit> void for_each_reader(Visit &&visit) {
   visit(Zintu{});
   visit(InetPton{});

@@ -8,7 +8,7 @@
 #   bench/run.sh [REPETITIONS]      (default 15)
 #
 # Repetitions run in random order, so a slow spell on a shared machine falls
-# on every reader alike; the run is pinned to one CPU when taskset exists.
+# on all readers alike; the run is pinned to one CPU when taskset exists.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 repetitions=${1:-15}
