@@ -7,14 +7,10 @@
 #define ZINTU_NET_H
 
 /* struct in_addr. On Windows this brings in <windows.h>, so include this
- * header (or <winsock2.h>) before any direct include of <windows.h>.
- *
- * Where there is no <netinet/in.h> (bare metal: newlib, picolibc), the type
- * is the caller's network stack's (lwIP's, Zephyr's), defined before or
- * after this header; the routine writes four bytes through the pointer and
- * needs nothing of the type but its name. Defining ZINTU_NO_NETINET says so
- * for a compiler that cannot tell whether the header exists (one without
- * __has_include), or where one exists but is not the stack's. */
+ * header (or <winsock2.h>) before any direct include of <windows.h>. With
+ * no <netinet/in.h> (bare metal) the type is the caller's network stack's,
+ * and only its name is declared here; ZINTU_NO_NETINET asks for that
+ * outright (zintu_net_aton(3), NOTES). */
 #if defined(_WIN32)
 #include <winsock2.h>
 #elif defined(ZINTU_NO_NETINET)
