@@ -19,6 +19,8 @@ set(CMAKE_CXX_COMPILER arm-none-eabi-g++)
 # libraries.
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 
+# The file that included this one, for projects that build for the same board.
+set(ZINTU_BOARD_TOOLCHAIN ${CMAKE_PARENT_LIST_FILE})
 set(zintu_board_dir ${CMAKE_CURRENT_LIST_DIR}/../../tests/bare-metal)
 get_filename_component(zintu_board_dir ${zintu_board_dir} ABSOLUTE)
 set(zintu_cpu_flags "-mcpu=${ZINTU_CORTEX_CPU} -mthumb")
