@@ -43,6 +43,9 @@ void precondition_failed(const char *expression, const char *file, unsigned line
   __assert(function, file, static_cast<int>(line), expression);
 #elif defined(__BIONIC__)
   __assert2(file, static_cast<int>(line), function, expression);
+#elif defined(__NEWLIB__) || defined(__PICOLIBC__)
+  // newlib's, and picolibc's, which marks itself as newlib too.
+  __assert_func(file, static_cast<int>(line), function, expression);
 #elif defined(__GLIBC__) || defined(__linux__)
   __assert_fail(expression, file, line, function);
 #else

@@ -7,9 +7,20 @@
 #define ZINTU_NET_H
 
 /* struct in_addr. On Windows this brings in <windows.h>, so include this
- * header (or <winsock2.h>) before any direct include of <windows.h>. */
+ * header (or <winsock2.h>) before any direct include of <windows.h>. With
+ * no <netinet/in.h> (bare metal) the type is the caller's network stack's,
+ * and only its name is declared here; ZINTU_NO_NETINET asks for that
+ * outright (zintu_net_aton(3), NOTES). */
 #if defined(_WIN32)
 #include <winsock2.h>
+#elif defined(ZINTU_NO_NETINET)
+struct in_addr;
+#elif defined(__has_include)
+#if __has_include(<netinet/in.h>)
+#include <netinet/in.h>
+#else
+struct in_addr;
+#endif
 #else
 #include <netinet/in.h>
 #endif

@@ -1,0 +1,37 @@
+/* SPDX-FileCopyrightText: 2026 The zintu authors */
+/* SPDX-License-Identifier: MIT */
+/*
+ * The Cortex-M vector table for newlib's rdimon start-up, which has none:
+ * the first stack pointer, the reset handler (the start-up's _start), and a
+ * handler for every fault, which ends the run through semihosting so a
+ * fault fails a test instead of hanging qemu.
+ */
+extern char __stack[];    /* the linker script's */
+extern void _start(void); /* rdimon's */
+
+/* Semihosting operations and the reason that makes qemu exit non-zero. */
+#define SYS_WRITE0 0x04
+#define SYS_EXIT 0x18
+#define ADP_STOPPED_RUN_TIME_ERROR 0x20023
+
+static void semihost(unsigned operation, const void *argument) {
+  register unsigned r0 __asm__("r0") = operation;
+  register const void *r1 __asm__("r1") = argument;
+  __asm__ volatile("bkpt 0xab" : "+r"(r0) : "r"(r1) : "memory");
+}
+
+static void fault(void) {
+  semihost(SYS_WRITE0, "processor fault\n");
+  semihost(SYS_EXIT, (const void *)ADP_STOPPED_RUN_TIME_ERROR);
+  for (;;) {
+  }
+}
+
+struct vector_table {
+  char *stack;
+  void (*handlers[15])(void);
+};
+
+/* Reset, then NMI, HardFault and the configurable faults; the rest unused. */
+__attribute__((section(".vectors"), used)) static const struct vector_table vectors = {
+    __stack, {_start, fault, fault, fault, fault, fault}};
