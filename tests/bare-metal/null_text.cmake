@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: MIT
 # Runs PROGRAM (null_text.c) under EMULATOR and checks that it ended through
 # the C library's assertion report, newlib's and picolibc's layout, naming
-# the reader's file, the line of its check, the routine and the
+# the reader's file, LINE (the line of its check), the routine and the
 # expression, and that the run failed.
 #
-#   cmake -DEMULATOR=... -DPROGRAM=... -DSOURCE_DIR=... -P null_text.cmake
+#   cmake -DEMULATOR=... -DPROGRAM=... -DLINE=... -P null_text.cmake
 execute_process(
   COMMAND ${EMULATOR} ${PROGRAM}
   OUTPUT_VARIABLE output
@@ -19,16 +19,6 @@ set(report [[assertion "cp != \(\(void \*\)0\)" failed: file "src/zninetaton\.cp
 if(NOT output MATCHES "${report}")
   message(FATAL_ERROR "no assertion report naming the file, the routine and the expression")
 endif()
-set(line ${CMAKE_MATCH_1})
-file(READ ${SOURCE_DIR}/src/zninetaton.cpp source)
-string(FIND "${source}" "ZINTU_REQUIRE(cp != ((void *)0)" at)
-if(at LESS 0)
-  message(FATAL_ERROR "src/zninetaton.cpp has no ZINTU_REQUIRE(cp != ((void *)0)")
-endif()
-string(SUBSTRING "${source}" 0 ${at} before)
-string(REGEX REPLACE "[^\n]" "" before "${before}")
-string(LENGTH "${before}" newlines)
-math(EXPR expected "${newlines} + 1")
-if(NOT line EQUAL expected)
-  message(FATAL_ERROR "the report names line ${line}; the check is on line ${expected}")
+if(NOT CMAKE_MATCH_1 EQUAL LINE)
+  message(FATAL_ERROR "the report names line ${CMAKE_MATCH_1}; the check is on line ${LINE}")
 endif()
