@@ -7,7 +7,7 @@
 # by ctest (see tests/CMakeLists.txt) or by hand; it works only below
 # WORKDIR, prints "-- " lines as it goes, and on a failure prints "FAIL: ..."
 # and exits non-zero. This file sets source_dir and jobs, and defines fail,
-# scratch, shared_switch, needed and exports.
+# scratch, shared_switch, needed, exports and project_version.
 # shellcheck shell=bash
 # shellcheck disable=SC2034 # jobs and source_dir are for the sourcing script
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -45,4 +45,13 @@ shared_switch() {
   static) echo OFF ;;
   *) fail "$(basename "$0"): kind must be shared or static, not '$1'" ;;
   esac
+}
+
+# project_version: the version in project() of CMakeLists.txt, the one place
+# it is written.
+project_version() {
+  local version
+  version=$(sed -n 's/^ *VERSION \([0-9][0-9.]*\)$/\1/p' "$source_dir/CMakeLists.txt" | head -n 1)
+  [[ -n $version ]] || fail "no VERSION in project() of CMakeLists.txt"
+  echo "$version"
 }

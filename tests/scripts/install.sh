@@ -49,13 +49,14 @@ cflags=$(PKG_CONFIG_PATH=$libdir/pkgconfig pkg-config --static --cflags zintu)
 [[ $cflags == *-DZINTU_STATIC* ]] || fail "pkg-config --static --cflags gives $cflags"
 
 if [[ $kind == shared ]]; then
-  [[ -f $libdir/libzintu.so.1.0.0 ]] || fail "libzintu.so.1.0.0 missing"
-  [[ $(readlink "$libdir/libzintu.so.1") == libzintu.so.1.0.0 ]] || fail "libzintu.so.1 link"
+  real=libzintu.so.$(project_version)
+  [[ -f $libdir/$real ]] || fail "$real missing"
+  [[ $(readlink "$libdir/libzintu.so.1") == "$real" ]] || fail "libzintu.so.1 link"
   [[ $(readlink "$libdir/libzintu.so") == libzintu.so.1 ]] || fail "libzintu.so link"
-  soname=$(readelf -d "$libdir/libzintu.so.1.0.0" | sed -n 's/.*SONAME.*\[\(.*\)\]/\1/p')
+  soname=$(readelf -d "$libdir/$real" | sed -n 's/.*SONAME.*\[\(.*\)\]/\1/p')
   [[ $soname == libzintu.so.1 ]] || fail "SONAME is '$soname'"
   # The one routine, with its symbol version.
-  exported=$(exports "$libdir/libzintu.so.1.0.0")
+  exported=$(exports "$libdir/$real")
   [[ $exported == "zintu_net_aton@@ZINTU_1.0 " ]] || fail "exported symbols: $exported"
   echo "-- SONAME $soname; exports: $exported"
 else

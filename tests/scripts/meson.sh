@@ -71,14 +71,17 @@ build() {
 }
 
 dependency=$projects/dependency
-build pkg-config-shared shared "$dependency" -Dmethod=pkg-config \
+# The version dependency() must report: the project's own.
+version=$(project_version)
+build pkg-config-shared shared "$dependency" -Dexpect_version="$version" -Dmethod=pkg-config \
   --pkg-config-path="$work/shared/lib/pkgconfig"
-build pkg-config-static static "$dependency" -Dmethod=pkg-config \
+build pkg-config-static static "$dependency" -Dexpect_version="$version" -Dmethod=pkg-config \
   --pkg-config-path="$work/static/lib/pkgconfig"
-build cmake-shared shared "$dependency" -Dmethod=cmake -Dcomponents=shared \
+build cmake-shared shared "$dependency" -Dexpect_version="$version" -Dmethod=cmake -Dcomponents=shared \
   --cmake-prefix-path="$work/shared"
-build cmake-default shared "$dependency" -Dmethod=cmake --cmake-prefix-path="$work/shared"
-build cmake-static static "$dependency" -Dmethod=cmake -Dcomponents=static \
+build cmake-default shared "$dependency" -Dexpect_version="$version" -Dmethod=cmake \
+  --cmake-prefix-path="$work/shared"
+build cmake-static static "$dependency" -Dexpect_version="$version" -Dmethod=cmake -Dcomponents=static \
   --cmake-prefix-path="$work/static"
 # A component that is not installed must not be found.
 if meson setup "$work/cmake-missing" "$dependency" -Dmethod=cmake -Dcomponents=static \

@@ -19,8 +19,7 @@ for tool in dpkg-deb dpkg-architecture dpkg-gensymbols lintian rpmbuild rpm rpm2
   readelf groff; do
   command -v "$tool" >/dev/null || fail "$tool is needed (Debian packages: see .ci/run)"
 done
-version=$(sed -n 's/^ *VERSION \([0-9][0-9.]*\)$/\1/p' "$source_dir/CMakeLists.txt" | head -n 1)
-[[ -n $version ]] || fail "no VERSION in project() of CMakeLists.txt"
+version=$(project_version)
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 arch=$(dpkg-architecture -qDEB_HOST_ARCH)
 rpm_arch=$(uname -m)
@@ -80,7 +79,7 @@ check_list() { # NAME EXPECTED GOT
   [[ $3 == "$2" ]] || fail "$1 holds:"$'\n'"$3"$'\n'"expected:"$'\n'"$2"
 }
 lib=/usr/lib/$multiarch
-check_list "$runtime_deb" "$(printf '%s\n' "$lib/libzintu.so.1" "$lib/libzintu.so.1.0.0" \
+check_list "$runtime_deb" "$(printf '%s\n' "$lib/libzintu.so.1" "$lib/libzintu.so.$version" \
   /usr/share/doc/libzintu1/changelog.gz /usr/share/doc/libzintu1/copyright \
   /usr/share/lintian/overrides/libzintu1 | sort)" "$(deb_files "$pkgs/$runtime_deb")"
 dev_files() { # LIBDIR
@@ -92,7 +91,7 @@ dev_files() { # LIBDIR
 check_list "$dev_deb" "$( (dev_files "$lib" && printf '%s\n' /usr/share/doc/libzintu-dev/changelog.gz \
   /usr/share/doc/libzintu-dev/copyright) | sort)" "$(deb_files "$pkgs/$dev_deb")"
 rlib=/usr/$rpm_lib
-check_list "$runtime_rpm" "$(printf '%s\n' "$rlib/libzintu.so.1" "$rlib/libzintu.so.1.0.0" \
+check_list "$runtime_rpm" "$(printf '%s\n' "$rlib/libzintu.so.1" "$rlib/libzintu.so.$version" \
   /usr/share/licenses/libzintu1/LICENSE | sort)" "$(rpm_files "$pkgs/$runtime_rpm")"
 check_list "$dev_rpm" "$(dev_files "$rlib" | sort)" "$(rpm_files "$pkgs/$dev_rpm")"
 flags=$(rpm -qp --qf '[%{FILEFLAGS:fflags} %{FILENAMES}\n]' "$pkgs/$runtime_rpm" 2>/dev/null)
@@ -133,7 +132,7 @@ grep -qx ' zintu_net_aton@ZINTU_1.0 1.0.0' "$control/symbols" || fail "symbols l
 mkdir -p "$work/gensymbols/debian"
 dpkg-deb -x "$pkgs/$runtime_deb" "$work/gensymbols/root"
 (cd "$work/gensymbols" && dpkg-gensymbols -c4 -q -plibzintu1 -v"$version+check" -Proot -I"$control/symbols" \
-  -O"$work/gensymbols/symbols" -e"root$lib/libzintu.so.1.0.0") ||
+  -O"$work/gensymbols/symbols" -e"root$lib/libzintu.so.$version") ||
   fail "the symbols file does not match the library's symbols"
 echo "-- shlibs, symbols (checked by dpkg-gensymbols) and ldconfig trigger in $runtime_deb"
 

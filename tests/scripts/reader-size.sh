@@ -17,6 +17,7 @@ set -euo pipefail
 work=$(scratch "$1")
 
 # The rows: | `TARGET` | `FLAGS` | CODE | DATA |, after the marker line.
+# shellcheck disable=SC2016 # the backquotes are Markdown's, not the shell's
 rows=$(sed -n '/<!-- reader sizes -->/,/^$/p' "$source_dir/README.md" |
   sed -n 's/^| `\([a-z0-9-]*\)` | `\([^`]*\)` | \([0-9]*\) | \([0-9]*\) |$/\1 \2 \3 \4/p')
 [[ -n $rows ]] || fail "README.md has no rows after <!-- reader sizes -->"

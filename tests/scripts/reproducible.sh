@@ -31,7 +31,7 @@ for kind in shared static; do
       -DBUILD_TESTING=OFF -DZINTU_BUILD_EXAMPLES=OFF >/dev/null
     cmake --build "$build" -j "$jobs" >/dev/null
     if [[ $kind == shared ]]; then
-      libs+=("$build/libzintu.so.1.0.0")
+      libs+=("$(readlink -f "$build/libzintu.so")")
     else
       libs+=("$build/libzintu.a")
     fi
