@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The zintu authors
 // SPDX-License-Identifier: MIT
-// zintu_net_aton beside its peers (bench/readers.hpp), on the same workloads
-// in the same run.
+// zintu_net_aton beside its peers (bench/readers.hpp), and beside the
+// library as it was when ZINTU_BENCH_BASELINE names a build of it
+// (bench/baseline.hpp), on the same workloads in the same run.
 #include <benchmark/benchmark.h>
 #include <link.h>
 
@@ -77,8 +78,8 @@ template <typename Reader> void run(benchmark::State &state, const Orders &order
 
 #if defined(ZINTU_BENCH_COLD)
 // A call now and then: before each, every cache line of the zintu library
-// as loaded (code and tables), of the few KiB around inet_pton and of the
-// text is flushed, so the reader starts cold. "nothing" is the flush alone,
+// and of the baseline as loaded (code and tables), of the few KiB around
+// inet_pton and of the text is flushed, so the reader starts cold. "nothing" is the flush alone,
 // to take away. The floors' code is in none of those lines: only their
 // text starts cold.
 struct Nothing {
@@ -87,11 +88,7 @@ struct Nothing {
 };
 
 template <typename Reader> void run_cold(benchmark::State &state) {
-  static const std::vector<Span> spans = [] {
-    std::vector<Span> s = zintu::bench::zintu_segments();
-    zintu::bench::add_inet_pton(s);
-    return s;
-  }();
+  static const std::vector<Span> spans = zintu::bench::cold_spans();
   const auto &texts = zintu::bench::decimal().texts();
   std::size_t next = 0;
   unsigned sink = 0;
@@ -120,10 +117,7 @@ template <typename Reader> void register_cold_one() {
 }
 
 void register_cold() {
-  register_cold_one<zintu::bench::Zintu>();
-  register_cold_one<zintu::bench::InetPton>();
-  register_cold_one<zintu::bench::TightFloor>();
-  register_cold_one<zintu::bench::Floor>();
+  zintu::bench::for_each_reader([](auto reader) { register_cold_one<decltype(reader)>(); });
   register_cold_one<Nothing>();
 }
 #else
@@ -167,7 +161,8 @@ void register_all() {
   }
 }
 
-// The workloads mean what their names say: checked before anything is timed.
+// The workloads mean what their names say, and the baseline reads each text
+// as zintu does: checked before anything is timed.
 bool workloads_hold() {
   bool ok = true;
   for (const WorkloadEntry &entry : zintu::bench::workloads) {
@@ -175,6 +170,11 @@ bool workloads_hold() {
       if (zintu_net_aton(t, nullptr) != entry.verdict ||
           (entry.for_inet_pton && (zintu::bench::InetPton::read(t) != 0) != (entry.verdict != 0))) {
         std::fprintf(stderr, "bench_net_aton: %s workload: unexpected verdict on \"%s\"\n",
+                     entry.name, t);
+        ok = false;
+      }
+      if (zintu::bench::baseline_net_aton != nullptr && !zintu::bench::baseline_agrees(t)) {
+        std::fprintf(stderr, "bench_net_aton: %s workload: the baseline differs on \"%s\"\n",
                      entry.name, t);
         ok = false;
       }
@@ -186,6 +186,7 @@ bool workloads_hold() {
 } // namespace
 
 int main(int argc, char **argv) {
+  zintu::bench::load_baseline("bench_net_aton");
   if (!workloads_hold()) {
     return 1;
   }

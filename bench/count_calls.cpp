@@ -8,7 +8,8 @@
 //   count_calls --list      the readers ("reader NAME ENTRY") and the
 //                           workloads counted ("workload NAME")
 //
-// READER none is the same loop calling nothing, to subtract.
+// READER none is the same loop calling nothing, to subtract; READER baseline
+// is there when ZINTU_BENCH_BASELINE names a build (bench/baseline.hpp).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,6 +35,7 @@ unsigned read_with(unsigned (*read)(const char *), const zintu::bench::Workload 
 } // namespace
 
 int main(int argc, char **argv) {
+  zintu::bench::load_baseline("count_calls");
   if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
     zintu::bench::for_each_reader([](auto reader) {
       using Reader = decltype(reader);

@@ -6,7 +6,10 @@
 # conditional-branch mispredictions a call (valgrind --tool=cachegrind
 # --branch-sim=yes, less a run of the same loop calling a reader that does
 # nothing) for each reader on each workload of the benchmarks. Prints a
-# Markdown table.
+# Markdown table. With ZINTU_BENCH_BASELINE set to a build of the library as
+# it was (bench/baseline.sh), that build is counted too: its entry has the
+# same name as zintu's, and each reader is counted in a run of its own, in
+# which the other library is loaded but never called.
 #
 #   bench/counts.sh [PASSES]      (default 4 passes over each workload's texts)
 set -euo pipefail
@@ -42,6 +45,10 @@ mispredictions() { # reader workload: conditional mispredictions in the whole ru
     sed -n 's/.*Mispredicts: *[0-9,]* *( *\([0-9,]*\) cond.*/\1/p' | tr -d ,
 }
 
+if [[ -n ${ZINTU_BENCH_BASELINE:-} ]]; then
+  echo "baseline: $ZINTU_BENCH_BASELINE"
+  echo
+fi
 echo "| workload | reader | instructions a call | mispredictions a call |"
 echo "|---|---|---:|---:|"
 for workload in "${workloads[@]}"; do

@@ -1,20 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The zintu authors
 // SPDX-License-Identifier: MIT
 // Cold calls, for the benchmarks that flush the caches before each: where
-// the zintu library lies as loaded (code and tables), where inet_pton
-// lies, and the flush of those lines. x86 alone (clflush); ELF alone
-// (dl_iterate_phdr).
+// the zintu library and its baseline lie as loaded (code and tables), where
+// inet_pton lies, and the flush of those lines. x86 alone (clflush); ELF
+// alone (dl_iterate_phdr).
 #ifndef ZINTU_BENCH_FLUSH_HPP
 #define ZINTU_BENCH_FLUSH_HPP
 
 #include <dlfcn.h>
 #include <immintrin.h>
 #include <link.h>
+#include <zintu/net.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <vector>
+
+#include "baseline.hpp"
 
 namespace zintu::bench {
 
@@ -23,24 +25,33 @@ struct Span {
   std::size_t size;
 };
 
-// The loaded segments of the shared zintu library (libzintu) in this process.
-inline std::vector<Span> zintu_segments() {
-  std::vector<Span> spans;
+// The loaded segments of the object that holds `inside`: found by address,
+// so the linked library and the baseline, which share a name, are told
+// apart.
+inline void add_segments_of(std::vector<Span> &spans, const void *inside) {
+  struct Search {
+    std::uintptr_t inside;
+    std::vector<Span> *spans;
+  } search{reinterpret_cast<std::uintptr_t>(inside), &spans};
   dl_iterate_phdr(
       [](struct dl_phdr_info *info, std::size_t, void *data) {
-        if (std::strstr(info->dlpi_name, "libzintu") != nullptr) {
-          for (unsigned i = 0; i < info->dlpi_phnum; ++i) {
-            const auto &h = info->dlpi_phdr[i];
-            if (h.p_type == PT_LOAD) {
-              static_cast<std::vector<Span> *>(data)->push_back(
-                  {reinterpret_cast<const char *>(info->dlpi_addr + h.p_vaddr), h.p_memsz});
-            }
+        auto &s = *static_cast<Search *>(data);
+        std::vector<Span> mine;
+        bool holds = false;
+        for (unsigned i = 0; i < info->dlpi_phnum; ++i) {
+          const auto &h = info->dlpi_phdr[i];
+          if (h.p_type == PT_LOAD) {
+            const std::uintptr_t at = info->dlpi_addr + h.p_vaddr;
+            holds = holds || (s.inside >= at && s.inside - at < h.p_memsz);
+            mine.push_back({reinterpret_cast<const char *>(at), h.p_memsz});
           }
         }
-        return 0;
+        if (holds) {
+          s.spans->insert(s.spans->end(), mine.begin(), mine.end());
+        }
+        return holds ? 1 : 0;
       },
-      &spans);
-  return spans;
+      &search);
 }
 
 // The few KiB around inet_pton in the C library, so it starts as cold as
@@ -51,6 +62,19 @@ inline void add_inet_pton(std::vector<Span> &spans) {
     const auto at = reinterpret_cast<std::uintptr_t>(pton) & ~std::uintptr_t{63};
     spans.push_back({reinterpret_cast<const char *>(at - 4096), 16 * 1024});
   }
+}
+
+// What a cold call flushes: the zintu library as loaded (code and tables),
+// the baseline's likewise when there is one, and the window around
+// inet_pton; the same for every reader of a run.
+inline std::vector<Span> cold_spans() {
+  std::vector<Span> spans;
+  add_segments_of(spans, reinterpret_cast<const void *>(&zintu_net_aton));
+  if (baseline_net_aton != nullptr) {
+    add_segments_of(spans, reinterpret_cast<const void *>(baseline_net_aton));
+  }
+  add_inet_pton(spans);
+  return spans;
 }
 
 // Every cache line of the spans out of every cache.

@@ -2,11 +2,15 @@
 // SPDX-License-Identifier: MIT
 // Whole programs that read addresses the way users' programs do, each run
 // with zintu and its peer in one process: the time of the whole program with
-// the peer over its time with zintu, in the same round.
+// the peer over its time with zintu, in the same round. When
+// ZINTU_BENCH_BASELINE names a build of the library as it was
+// (baseline.hpp), it is run too, and every reader's time is also given
+// over the baseline's: zintu's over the baseline's judges a change.
 //
 //   bench_programs [--rounds N] [--only WORKLOAD]   timed (bench/programs.sh)
 //   bench_programs --smoke    each workload once, small and untimed: the
-//                             readers must give the same results
+//                             readers, the baseline too, must give the same
+//                             results
 //   bench_programs --list     the workloads this build has
 //
 // Each round runs each reader once, in a new random order, so a slow spell
@@ -30,6 +34,8 @@
 #include <utility>
 #include <vector>
 
+#include "baseline.hpp"
+
 #if defined(__x86_64__) && defined(__GNUC__)
 #include "flush.hpp"
 #define ZINTU_PROGRAMS_X86_64 1
@@ -45,6 +51,19 @@ struct Shipped {
   static bool read(const char *text, std::uint32_t *out) {
     struct in_addr a;
     if (zintu_net_aton(text, &a) == 0) {
+      return false;
+    }
+    *out = a.s_addr;
+    return true;
+  }
+};
+
+// The library as it was, when one is given.
+struct Baseline {
+  static constexpr const char *name = "baseline";
+  static bool read(const char *text, std::uint32_t *out) {
+    struct in_addr a;
+    if (zintu::bench::baseline_call(text, &a) == 0) {
       return false;
     }
     *out = a.s_addr;
@@ -139,12 +158,17 @@ struct ReaderRun {
   Run run;
 };
 
-// The readers of one workload W, each a call of W::run<Reader>().
+// The readers of one workload W, each a call of W::run<Reader>(): zintu
+// first, then the baseline when there is one.
 template <typename W> std::vector<ReaderRun> readers_of(bool with_nothing) {
   std::vector<ReaderRun> list{
       {Shipped::name, [](void *w) { return static_cast<W *>(w)->template run<Shipped>(); }},
-      {Pton::name, [](void *w) { return static_cast<W *>(w)->template run<Pton>(); }},
   };
+  if (zintu::bench::baseline_net_aton != nullptr) {
+    list.push_back(
+        {Baseline::name, [](void *w) { return static_cast<W *>(w)->template run<Baseline>(); }});
+  }
+  list.push_back({Pton::name, [](void *w) { return static_cast<W *>(w)->template run<Pton>(); }});
   if (with_nothing) {
     list.push_back(
         {Nothing::name, [](void *w) { return static_cast<W *>(w)->template run<Nothing>(); }});
@@ -167,16 +191,21 @@ double quantile(std::vector<double> v, double q) {
 }
 
 // Runs one workload: under --smoke once with each reader, checking that
-// they agree with zintu; else the rounds, printing each peer's median ratio
-// to zintu. Every workload's texts are ones the strict inet_pton and zintu
-// answer alike (dotted decimal, or refused by both), so their results must
-// be the same.
+// they agree with zintu; else the rounds, printing each reader's median
+// ratio to zintu, and to the baseline when there is one. Every workload's
+// texts are ones the strict inet_pton and zintu answer alike (dotted
+// decimal, or refused by both), so their results must be the same.
 bool measure(const char *workload, void *w, const std::vector<ReaderRun> &readers,
              const Options &o) {
   const std::size_t n = readers.size();
-  const std::size_t zintu = 0; // readers_of's order, the baseline
+  const std::size_t zintu = 0; // readers_of's order
   const bool with_nothing = std::strcmp(readers.back().name, Nothing::name) == 0;
   const std::size_t real = with_nothing ? n - 1 : n;
+  // What each time is given over: zintu's, and the baseline's.
+  std::vector<std::size_t> against{zintu};
+  if (n > 1 && std::strcmp(readers[1].name, Baseline::name) == 0) {
+    against.push_back(1);
+  }
   // The warm-up round, and the results checked.
   std::vector<std::uint64_t> results(n);
   for (std::size_t r = 0; r < n; ++r) {
@@ -195,7 +224,9 @@ bool measure(const char *workload, void *w, const std::vector<ReaderRun> &reader
   }
   std::mt19937 order_generator(std::random_device{}());
   std::vector<std::size_t> order(n);
-  std::vector<std::vector<double>> ratios(n);
+  // ratios[a][r]: reader r's time over reader against[a]'s, one a round.
+  std::vector<std::vector<std::vector<double>>> ratios(against.size(),
+                                                       std::vector<std::vector<double>>(n));
   for (int round = 0; round < o.rounds; ++round) {
     for (std::size_t i = 0; i < n; ++i) {
       order[i] = i;
@@ -208,16 +239,22 @@ bool measure(const char *workload, void *w, const std::vector<ReaderRun> &reader
       seconds[r] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     const double base = with_nothing ? seconds[n - 1] : 0.0;
-    for (std::size_t r = 0; r < n; ++r) {
-      ratios[r].push_back(with_nothing && r == n - 1
-                              ? seconds[r] / seconds[zintu]
-                              : (seconds[r] - base) / (seconds[zintu] - base));
+    for (std::size_t a = 0; a < against.size(); ++a) {
+      const double by = seconds[against[a]];
+      for (std::size_t r = 0; r < n; ++r) {
+        ratios[a][r].push_back(with_nothing && r == n - 1 ? seconds[r] / by
+                                                          : (seconds[r] - base) / (by - base));
+      }
     }
   }
-  for (std::size_t r = 0; r < n; ++r) {
-    if (r != zintu) {
-      std::printf("%s\t%s\t%.3f\t%.3f\t%.3f\n", workload, readers[r].name, median(ratios[r]),
-                  quantile(ratios[r], 0.25), quantile(ratios[r], 0.75));
+  for (std::size_t a = 0; a < against.size(); ++a) {
+    for (std::size_t r = 0; r < n; ++r) {
+      // The baseline over zintu is zintu over the baseline upside down.
+      if (r != against[a] && !(a == 0 && against.size() > 1 && r == against[1])) {
+        std::printf("%s\t%s\t%s\t%.3f\t%.3f\t%.3f\n", workload, readers[r].name,
+                    readers[against[a]].name, median(ratios[a][r]), quantile(ratios[a][r], 0.25),
+                    quantile(ratios[a][r], 0.75));
+      }
     }
   }
   std::fflush(stdout);
@@ -583,14 +620,12 @@ std::size_t cache_bytes(int name, std::size_t otherwise) {
 #endif
 
 #if defined(ZINTU_PROGRAMS_X86_64)
-// Every line of the zintu library as loaded (code and tables), and the
-// few KiB around inet_pton in the C library, flushed before each call.
+// Every line of the zintu library and of the baseline as loaded (code and
+// tables), and the few KiB around inet_pton in the C library, flushed
+// before each call.
 class Cold {
 public:
-  explicit Cold(std::size_t calls) : calls_(5000, calls) {
-    spans_ = zintu::bench::zintu_segments();
-    zintu::bench::add_inet_pton(spans_);
-  }
+  explicit Cold(std::size_t calls) : calls_(5000, calls), spans_(zintu::bench::cold_spans()) {}
   template <typename R> std::uint64_t run() {
     std::uint64_t sum = 0;
     for (std::uint32_t i : calls_.order) {
@@ -674,6 +709,7 @@ int usage() {
 } // namespace
 
 int main(int argc, char **argv) {
+  zintu::bench::load_baseline("bench_programs");
   Options o;
   const char *only = nullptr;
   bool list = false;
@@ -695,10 +731,10 @@ int main(int argc, char **argv) {
     }
   }
   if (!list && !o.smoke) {
-    std::printf("# ratio of the whole program's time to its time with zintu: "
-                "median, first and third quartiles of %d rounds\n",
+    std::printf("# ratio of the whole program's time with the reader to its time with the "
+                "one against: median, first and third quartiles of %d rounds\n",
                 o.rounds);
-    std::printf("# workload\treader\tmedian\tq1\tq3\n");
+    std::printf("# workload\treader\tagainst\tmedian\tq1\tq3\n");
   }
   bool ok = true;
   bool found = only == nullptr;

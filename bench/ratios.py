@@ -1,17 +1,21 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The zintu authors
 # SPDX-License-Identifier: MIT
-"""Prints the ratios of medians from a bench_net_aton JSON report, and draws
+"""Prints the ratios of medians from bench_net_aton JSON reports, and draws
 the time per text of each reader on each workload.
 
-    bench/ratios.py RESULTS.json [CHART.svg]
+    bench/ratios.py RESULTS.json [MORE.json...] [CHART.svg]
 
-The report should come from a run with --benchmark_repetitions=N (N > 1),
+A report should come from a run with --benchmark_repetitions=N (N > 1),
 whose medians are read; without repetitions each benchmark's one run is.
 Benchmarks are named WORKLOAD/READER; every ratio compares zintu with a peer
 timed on the same workload in the same run, and a row whose benchmarks the
-report lacks (a run with --benchmark_filter) is left out. The chart
-(default: beside the report, per_text.svg) needs matplotlib (Debian:
+report lacks (a run with --benchmark_filter) is left out. When the run
+timed a baseline (bench/baseline.hpp), its ratios to the peers stand beside
+zintu's, and a second table gives zintu's time over the baseline's. Given
+several reports, one a process, each ratio is the median of the reports'
+and its spread their lowest and highest. The chart, of the last report
+(default: beside it, per_text.svg), needs matplotlib (Debian:
 python3-matplotlib); without it the table is printed and the chart skipped.
 """
 import json
@@ -37,15 +41,21 @@ RATIOS = [
     ("long_16KiB", "tight_floor", None),
     ("long_1MiB", "tight_floor", None),
 ]
-# The library as users get it: the table gives its ratios.
+# The library as users get it: the table gives its ratios, and the
+# baseline's beside them when the run timed one (bench/baseline.hpp).
 OURS = ["zintu"]
+BASELINE = "baseline"
+# The workloads on which zintu's time is given over the baseline's, with
+# cold's apart (less the flush).
+AGAINST_BASELINE = ["decimal", "non_decimal", "refused", "decimal_learnt_order", "long_16KiB",
+                    "long_1MiB"]
 # The long workloads' texts, NUL included, for the time per byte.
 LONG_BYTES = {"long_16KiB": 16 * 1024, "long_1MiB": 1024 * 1024}
 # Google Benchmark's time units, in nanoseconds.
 NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
 
-def medians(report):
+def medians_of(report):
     """Each benchmark's median run, by name: the report's own median where
     it has one, else the median of its runs."""
     runs = report["benchmarks"]
@@ -65,48 +75,107 @@ def medians(report):
     return median
 
 
-def table(report, median):
+def readers_of(median):
+    """Ours: zintu, and the baseline when the run timed one."""
+    if any(name.endswith("/baseline") for name in median):
+        return OURS + [BASELINE]
+    return OURS
+
+
+def rows(median, ours):
+    """The table's rows from one report: (workload, ratio, a value for each
+    of ours, target), and the baseline's rows: (workload, ratio, value)."""
     # In nanoseconds, whatever unit each benchmark reported in.
     time = {name: b["real_time"] * NS[b.get("time_unit", "ns")] for name, b in median.items()}
-    ctx = report["context"]
-    reps = max((b.get("repetitions", 1) for b in report["benchmarks"]), default=1)
-    what = f"medians of {reps} repetitions" if reps > 1 else "one run each, no repetitions"
-    print(f"{ctx['num_cpus']} CPUs at {ctx['mhz_per_cpu']} MHz, {what}")
-    print()
-    print(f"| workload | ratio | {' | '.join(OURS)} | target | met |")
-    print("|---|---|" + "---:|" * len(OURS) + "---|---|")
-
-    def row(workload, what, values, target):
-        # The target is the library's: the first column.
-        met = "" if target is None else ("yes" if values[0] <= target else "no")
-        shown = "" if target is None else f"≤ {target}"
-        cells = " | ".join(f"{v:.2f}" for v in values)
-        print(f"| {workload} | {what} | {cells} | {shown} | {met} |")
+    table, against = [], []
 
     def have(*names):
         return all(name in time for name in names)
 
     for workload, peer, target in RATIOS:
-        if have(f"{workload}/{peer}", *(f"{workload}/{r}" for r in OURS)):
-            row(workload, f"÷ {peer}",
-                [time[f"{workload}/{r}"] / time[f"{workload}/{peer}"] for r in OURS], target)
+        if have(f"{workload}/{peer}", *(f"{workload}/{r}" for r in ours)):
+            table.append((workload, f"÷ {peer}",
+                          [time[f"{workload}/{r}"] / time[f"{workload}/{peer}"] for r in ours],
+                          target))
     # Reading is linear when a byte of the long text costs the same at 1 MiB
     # as at 16 KiB.
-    if have(*(f"{w}/{r}" for w in LONG_BYTES for r in OURS)):
-        row("long", "per byte, 1 MiB ÷ 16 KiB",
-            [(time[f"long_1MiB/{r}"] / LONG_BYTES["long_1MiB"]) /
-             (time[f"long_16KiB/{r}"] / LONG_BYTES["long_16KiB"]) for r in OURS], 1.2)
+    if have(*(f"{w}/{r}" for w in LONG_BYTES for r in ours)):
+        table.append(("long", "per byte, 1 MiB ÷ 16 KiB",
+                      [(time[f"long_1MiB/{r}"] / LONG_BYTES["long_1MiB"]) /
+                       (time[f"long_16KiB/{r}"] / LONG_BYTES["long_16KiB"]) for r in ours], 1.2))
     # A cold call: the flush alone ("nothing") is taken from each time. The
     # floors' code is not among the flushed lines, so beside them the cold
     # time says little; what it costs is shown in ns, and beside inet_pton,
     # whose surroundings are flushed too.
-    if have("cold/nothing", *(f"cold/{r}" for r in OURS)):
+    if have("cold/nothing", *(f"cold/{r}" for r in ours)):
         flush = time["cold/nothing"]
-        row("cold", "less the flush, ns a call", [time[f"cold/{r}"] - flush for r in OURS], None)
+        table.append(("cold", "less the flush, ns a call",
+                      [time[f"cold/{r}"] - flush for r in ours], None))
         if have("cold/inet_pton"):
-            row("cold", "less the flush, ÷ inet_pton's",
-                [(time[f"cold/{r}"] - flush) / (time["cold/inet_pton"] - flush) for r in OURS],
-                None)
+            table.append(("cold", "less the flush, ÷ inet_pton's",
+                          [(time[f"cold/{r}"] - flush) / (time["cold/inet_pton"] - flush)
+                           for r in ours], None))
+    # The change judged: each workload's time with zintu over its time with
+    # the baseline, timed in the same run.
+    if BASELINE in ours:
+        for workload in AGAINST_BASELINE:
+            if have(f"{workload}/zintu", f"{workload}/{BASELINE}"):
+                against.append((workload, f"zintu ÷ {BASELINE}",
+                                time[f"{workload}/zintu"] / time[f"{workload}/{BASELINE}"]))
+        if have("cold/nothing", "cold/zintu", f"cold/{BASELINE}"):
+            flush = time["cold/nothing"]
+            against.append(("cold", f"less the flush, zintu ÷ {BASELINE}",
+                            (time["cold/zintu"] - flush) / (time[f"cold/{BASELINE}"] - flush)))
+    return table, against
+
+
+def spread(values):
+    """The median of the reports' values, and their lowest and highest."""
+    return statistics.median(values), min(values), max(values)
+
+
+def table(reports, medians):
+    ours = readers_of(medians[0])
+    ctx = reports[0]["context"]
+    reps = max((b.get("repetitions", 1) for b in reports[0]["benchmarks"]), default=1)
+    what = f"medians of {reps} repetitions" if reps > 1 else "one run each, no repetitions"
+    several = len(reports) > 1
+    if several:
+        what = (f"{len(reports)} processes, each the {what}: the median of the processes "
+                "and their lowest and highest")
+    print(f"{ctx['num_cpus']} CPUs at {ctx['mhz_per_cpu']} MHz, {what}")
+    print()
+    # The rows as the first report has them, each with its values from
+    # every report.
+    each = [rows(m, ours) for m in medians]
+    columns = "".join(f" {r} | spread |" if several else f" {r} |" for r in ours)
+    print(f"| workload | ratio |{columns} target | met |")
+    print("|---|---|" + ("---:|---|" if several else "---:|") * len(ours) + "---|---|")
+
+    def cells(values):
+        if not several:
+            return f"{values[0]:.2f}"
+        mid, lo, hi = spread(values)
+        return f"{mid:.2f} | {lo:.2f}–{hi:.2f}"
+
+    for workload, what_, _, target in each[0][0]:
+        key = (workload, what_)
+        found = [next((row for row in table_ if row[:2] == key), None) for table_, _ in each]
+        found = [row for row in found if row is not None]
+        values = [[row[2][k] for row in found] for k in range(len(ours))]
+        # The target is the library's: the first column.
+        first = statistics.median(values[0])
+        met = "" if target is None else ("yes" if first <= target else "no")
+        shown = "" if target is None else f"≤ {target}"
+        print(f"| {workload} | {what_} | {' | '.join(cells(v) for v in values)} | {shown} | {met} |")
+    if each[0][1]:
+        print()
+        print(f"| workload | ratio | value |{' spread |' if several else ''}")
+        print("|---|---|---:|" + ("---|" if several else ""))
+        for workload, what_, _ in each[0][1]:
+            values = [row[2] for _, against in each for row in against
+                      if row[:2] == (workload, what_)]
+            print(f"| {workload} | {what_} | {cells(values)} |")
 
 
 def chart(median, path):
@@ -163,17 +232,21 @@ def chart(median, path):
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
+    args = sys.argv[1:]
+    chart_path = args.pop() if args and args[-1].endswith(".svg") else None
+    if not args:
         sys.exit(__doc__)
-    with open(sys.argv[1]) as f:
-        report = json.load(f)
-    median = medians(report)
-    if not median:
-        sys.exit("ratios.py: no benchmarks in the report")
-    table(report, median)
-    path = sys.argv[2] if len(sys.argv) == 3 else os.path.join(
-        os.path.dirname(os.path.abspath(sys.argv[1])), "per_text.svg")
-    chart(median, path)
+    reports = []
+    for path in args:
+        with open(path) as f:
+            reports.append(json.load(f))
+    medians = [medians_of(report) for report in reports]
+    if not all(medians):
+        sys.exit("ratios.py: no benchmarks in a report")
+    table(reports, medians)
+    # The chart is of one run, the last.
+    path = chart_path or os.path.join(os.path.dirname(os.path.abspath(args[-1])), "per_text.svg")
+    chart(medians[-1], path)
 
 
 if __name__ == "__main__":

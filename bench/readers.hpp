@@ -10,6 +10,7 @@
 
 #include <cstddef>
 
+#include "baseline.hpp"
 #include "byte_scan_floor.hpp"
 #include "workloads.hpp"
 
@@ -26,6 +27,18 @@ struct Zintu {
   static unsigned read(const char *text) {
     struct in_addr a;
     return zintu_net_aton(text, &a) != 0 ? a.s_addr | 1u : 0u;
+  }
+};
+
+// The library as it was (baseline.hpp), when one is given. Its entry has
+// the same name as zintu's, so bench/counts.sh counts each in a run of its
+// own, where the other is never called.
+struct Baseline {
+  static constexpr const char *name = "baseline";
+  static constexpr const char *entry = "zintu_net_aton";
+  static unsigned read(const char *text) {
+    struct in_addr a;
+    return baseline_call(text, &a) != 0 ? a.s_addr | 1u : 0u;
   }
 };
 
@@ -54,9 +67,13 @@ struct Floor {
   static unsigned read(const char *text) { return byte_scan_floor(text); }
 };
 
-// Calls visit(Reader{}) for each reader, in the order of the results.
+// Calls visit(Reader{}) for each reader, in the order of the results; the
+// baseline only once load_baseline() has found one.
 template <typename Visit> void for_each_reader(Visit &&visit) {
   visit(Zintu{});
+  if (baseline_net_aton != nullptr) {
+    visit(Baseline{});
+  }
   visit(InetPton{});
   visit(TightFloor{});
   visit(Floor{});

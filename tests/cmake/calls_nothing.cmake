@@ -21,10 +21,9 @@ if(failed)
   message(FATAL_ERROR "${NM} -u ${reader} failed")
 endif()
 
-# isspace, or the table a C library's own inline form of it reads; the
-# precondition report (C++ name); and what position-independent code of some
-# targets names without calling (_GLOBAL_OFFSET_TABLE_ on i686, .TOC. on
-# powerpc64). A Windows import adds its __imp_ prefix.
+# isspace; the precondition report (its C++ name); and what
+# position-independent code names without calling it (_GLOBAL_OFFSET_TABLE_
+# on i686, .TOC. on ppc64le). A Windows import adds its __imp_ prefix.
 set(allowed "^(__imp_)?(isspace|_ZN5zintu6detail19precondition_failedEPKcS2_jS2_|_GLOBAL_OFFSET_TABLE_|\\.TOC\\.)$")
 string(REGEX REPLACE "\n$" "" listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
