@@ -6,11 +6,11 @@
 #undef NDEBUG
 #include <assert.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <stdio.h>
+#include <stdlib.h>
 
 #if defined(ZINTU_COVERAGE)
-#include <csignal>
+#include <signal.h>
 
 // libgcov's; the coverage build links it.
 extern "C" void __gcov_dump(void);
@@ -28,15 +28,15 @@ void precondition_failed(const char *expression, const char *file, unsigned line
   // untested. They are written as the facility aborts rather than before it
   // is called, so its own call is counted too; the handler is one line, so
   // none of its lines is left out. When it returns, abort() goes on.
-  std::signal(SIGABRT, [](int) { __gcov_dump(); });
+  signal(SIGABRT, [](int) { __gcov_dump(); });
 #endif
 #if defined(_WIN32)
   // The C runtime's report has the message, file and line but no function,
   // so the message names both the routine and the expression.
   char message[256];
-  std::snprintf(message, sizeof message, "%s: %s", function, expression);
+  snprintf(message, sizeof message, "%s: %s", function, expression);
   _assert(message, file, line);
-  std::abort(); // a debugging user may tell the runtime to carry on
+  abort(); // a debugging user may tell the runtime to carry on
 #elif defined(__APPLE__)
   __assert_rtn(function, file, static_cast<int>(line), expression);
 #elif defined(__FreeBSD__)
@@ -49,9 +49,9 @@ void precondition_failed(const char *expression, const char *file, unsigned line
 #elif defined(__GLIBC__) || defined(__linux__)
   __assert_fail(expression, file, line, function);
 #else
-  std::fprintf(stderr, "%s:%u: %s: Assertion `%s' failed.\n", file, line, function, expression);
-  std::fflush(stderr);
-  std::abort();
+  fprintf(stderr, "%s:%u: %s: Assertion `%s' failed.\n", file, line, function, expression);
+  fflush(stderr);
+  abort();
 #endif
 }
 

@@ -8,9 +8,11 @@
 
 #include "zintu/net.h"
 
-#include <cctype>
-#include <cstdint>
-#include <cstring>
+// C headers only: the library builds where the compiler has no C++ library
+// (bare-metal RISC-V, WebAssembly on wasi-libc).
+#include <ctype.h>
+#include <stdint.h>
+#include <string.h>
 
 #include "compiler.hpp"
 #include "precondition.hpp"
@@ -58,13 +60,13 @@ struct SameByte {
 constexpr SameByte same_byte;
 
 inline bool is_white_space(unsigned c) {
-  return c < 0x80 && static_cast<bool>(std::isspace(static_cast<int>(c)));
+  return c < 0x80 && static_cast<bool>(isspace(static_cast<int>(c)));
 }
 
 // Room for the last part, by the number of parts completed before it.
-constexpr std::uint32_t last_part_max[4] = {0xffffffffu, 0xffffffu, 0xffffu, 0xffu};
+constexpr uint32_t last_part_max[4] = {0xffffffffu, 0xffffffu, 0xffffu, 0xffu};
 
-void store(struct in_addr *dst, std::uint32_t address) {
+void store(struct in_addr *dst, uint32_t address) {
   const unsigned char bytes[4] = {
       static_cast<unsigned char>(address >> 24), static_cast<unsigned char>(address >> 16),
       static_cast<unsigned char>(address >> 8), static_cast<unsigned char>(address)};
@@ -72,14 +74,14 @@ void store(struct in_addr *dst, std::uint32_t address) {
   // may hand any four bytes. Losing what the compiler knows of the pointer
   // is the point here, so the check that warns of it is off for the line.
   void *out = reinterpret_cast<void *>( // NOLINT(performance-no-int-to-ptr)
-      reinterpret_cast<std::uintptr_t>(dst));
-  std::memcpy(out, bytes, sizeof bytes);
+      reinterpret_cast<uintptr_t>(dst));
+  memcpy(out, bytes, sizeof bytes);
 }
 
 // The address is complete and the byte after it is not NUL: it must be white
 // space. Kept out of line so the call into the locale does not make the main
 // loop save its registers.
-ZINTU_NOINLINE int accept_if_white_space(unsigned c, std::uint32_t address, struct in_addr *dst) {
+ZINTU_NOINLINE int accept_if_white_space(unsigned c, uint32_t address, struct in_addr *dst) {
   if (!is_white_space(c)) {
     return 0;
   }
@@ -108,13 +110,13 @@ extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
 #endif
   const auto *p = reinterpret_cast<const unsigned char *>(cp);
   unsigned c = *p;
-  std::uint32_t completed = 0; // the parts closed by dots, first in the highest byte
+  uint32_t completed = 0; // the parts closed by dots, first in the highest byte
   unsigned count = 0;          // how many
   // The part being read. A part that would no longer fit in 32 bits makes
   // the text invalid; each loop finds that before the digit that would
   // overflow is added, so every target does the arithmetic inline, 32-bit
   // cores without a wide multiply included.
-  std::uint32_t value = 0;
+  uint32_t value = 0;
   for (;;) {
     unsigned d = decimal_value(c);
     // Unsigned: "0" wraps d - 1 round to the largest value, so this holds
@@ -135,10 +137,13 @@ extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
         value = value * 10 + d;
         const unsigned char after_second = *++p;
         d = decimal_value(after_second);
-        std::uintptr_t third = d <= 9 ? 1 : 0;
+        uintptr_t third = d <= 9 ? 1 : 0;
         ZINTU_OPAQUE(third);
-        const auto third_digit = static_cast<std::uint32_t>(third);
-        value = value * (1 + 9 * third_digit) + (d & (0u - third_digit));
+        // All ones past a third digit, else none. The choice of value * 10
+        // + d or value is a mask, not a multiply by 1 or 10: a core without
+        // a multiplier would call the compiler's runtime for that.
+        const uint32_t third_digit = 0u - static_cast<uint32_t>(third);
+        value = ((value * 10 + d) & third_digit) | (value & ~third_digit);
         p += third;
         const unsigned char *next = third != 0 ? p : &same_byte.value[after_second];
         c = *next;
@@ -202,7 +207,7 @@ extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
   }
   // The completed parts go above the last, 32 - 8 * count bits up: in two
   // shifts, since one of 32 (no dot) has no meaning in 32 bits.
-  const std::uint32_t address = completed << (24 - 8 * count) << 8 | value;
+  const uint32_t address = completed << (24 - 8 * count) << 8 | value;
   if (c != 0) {
     return accept_if_white_space(c, address, dst);
   }

@@ -21,10 +21,11 @@ if(failed)
   message(FATAL_ERROR "${NM} -u ${reader} failed")
 endif()
 
-# isspace; the precondition report (its C++ name); and what
+# isspace, or glibc's and musl's inline form of it, a read through the table
+# __ctype_b_loc gives; the precondition report (its C++ name); and what
 # position-independent code names without calling it (_GLOBAL_OFFSET_TABLE_
 # on i686, .TOC. on ppc64le). A Windows import adds its __imp_ prefix.
-set(allowed "^(__imp_)?(isspace|_ZN5zintu6detail19precondition_failedEPKcS2_jS2_|_GLOBAL_OFFSET_TABLE_|\\.TOC\\.)$")
+set(allowed "^(__imp_)?(isspace|__ctype_b_loc|_ZN5zintu6detail19precondition_failedEPKcS2_jS2_|_GLOBAL_OFFSET_TABLE_|\\.TOC\\.)$")
 string(REGEX REPLACE "\n$" "" listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
 set(calls "")
