@@ -75,14 +75,6 @@ inline void load_baseline(const char *program) {
   baseline_net_aton = reinterpret_cast<NetAton>(symbol);
 }
 
-// Whether the baseline gives the same verdict and address as zintu.
-inline bool baseline_agrees(const char *text) {
-  struct in_addr ours {};
-  struct in_addr theirs {};
-  const int verdict = zintu_net_aton(text, &ours);
-  return baseline_call(text, &theirs) == verdict && (verdict == 0 || ours.s_addr == theirs.s_addr);
-}
-
 } // namespace zintu::bench
 
 #endif

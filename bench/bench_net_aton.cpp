@@ -4,30 +4,21 @@
 // library as it was when ZINTU_BENCH_BASELINE names a build of it
 // (bench/baseline.hpp), on the same workloads in the same run.
 #include <benchmark/benchmark.h>
-#include <link.h>
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <memory>
-#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include "flush.hpp"
-#define ZINTU_BENCH_COLD 1
-#endif
-
+#include "cold.hpp"
 #include "readers.hpp"
 
 namespace {
 
-using zintu::bench::Workload;
+using zintu::bench::Texts;
 using zintu::bench::WorkloadEntry;
-#if defined(ZINTU_BENCH_COLD)
-using zintu::bench::Span;
-#endif
 
 // The orders a workload's texts are read in, one a pass, in turn.
 //
@@ -43,33 +34,40 @@ using zintu::bench::Span;
 // texts are far more branches than any predictor holds.
 constexpr std::size_t order_count = 16;
 
-using Orders = std::vector<std::unique_ptr<Workload>>;
+using Orders = std::vector<std::unique_ptr<Texts>>;
 
-Orders shuffled_orders(const Workload &w) {
-  std::mt19937 g(20261224u); // fixed, as the workloads' own seed
+Orders shuffled_orders(const Texts &w) {
   std::vector<std::string> texts(w.texts().begin(), w.texts().end());
   Orders orders;
   for (std::size_t k = 0; k < order_count; ++k) {
     for (std::size_t i = texts.size() - 1; i > 0; --i) {
-      std::swap(texts[i], texts[g() % (i + 1)]);
+      std::swap(texts[i], texts[zintu::bench::below(i + 1)]);
     }
-    orders.push_back(std::make_unique<Workload>(texts));
+    orders.push_back(std::make_unique<Texts>(texts));
   }
+  return orders;
+}
+
+// The texts in the one order they were made in.
+Orders fixed_order(const Texts &w) {
+  Orders orders;
+  orders.push_back(
+      std::make_unique<Texts>(std::vector<std::string>(w.texts().begin(), w.texts().end())));
   return orders;
 }
 
 template <typename Reader> void run(benchmark::State &state, const Orders &orders) {
   std::size_t next = 0;
   for (auto _ : state) {
-    unsigned sink = 0;
+    std::uint64_t sink = 0;
     for (const char *t : orders[next]->texts()) {
       sink += Reader::read(t);
     }
     next = next + 1 == orders.size() ? 0 : next + 1;
     benchmark::DoNotOptimize(sink);
   }
-  const Workload &w = *orders[0];
-  const auto n = static_cast<double>(w.texts().size());
+  const Texts &w = *orders[0];
+  const auto n = static_cast<double>(w.size());
   state.counters["per_text"] = benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate |
                                                          benchmark::Counter::kInvert);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
@@ -77,54 +75,41 @@ template <typename Reader> void run(benchmark::State &state, const Orders &order
 }
 
 #if defined(ZINTU_BENCH_COLD)
-// A call now and then: before each, every cache line of the zintu library
-// and of the baseline as loaded (code and tables), of the few KiB around
-// inet_pton and of the text is flushed, so the reader starts cold. "nothing" is the flush alone,
-// to take away. The floors' code is in none of those lines: only their
-// text starts cold.
-struct Nothing {
-  static constexpr const char *name = "nothing";
-  static unsigned read(const char *) { return 0; }
-};
-
+// A call now and then, cold (cold.hpp), on the decimal texts in turn.
+// "nothing" is the flush alone, to take away. The floors' code is in none
+// of the flushed lines: only their text starts cold.
 template <typename Reader> void run_cold(benchmark::State &state) {
-  static const std::vector<Span> spans = zintu::bench::cold_spans();
+  static const std::vector<zintu::bench::Span> spans = zintu::bench::cold_spans();
   const auto &texts = zintu::bench::decimal().texts();
   std::size_t next = 0;
-  unsigned sink = 0;
+  std::uint64_t sink = 0;
   for (auto _ : state) {
-    zintu::bench::flush(spans);
-    const char *text = texts[next];
+    sink += zintu::bench::cold_call<Reader>(spans, texts[next]);
     next = next + 1 == texts.size() ? 0 : next + 1;
-    _mm_clflush(text);
-    _mm_mfence();
-    sink += Reader::read(text);
   }
   benchmark::DoNotOptimize(sink);
   state.counters["per_text"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate |
                                                          benchmark::Counter::kInvert);
-  state.counters["flushed_bytes"] = static_cast<double>([] {
-    std::size_t n = 0;
-    for (const Span &span : spans) {
-      n += span.size;
-    }
-    return n;
-  }());
+  state.counters["flushed_bytes"] = static_cast<double>(zintu::bench::bytes_of(spans));
 }
 
 template <typename Reader> void register_cold_one() {
   benchmark::RegisterBenchmark((std::string("cold/") + Reader::name).c_str(), run_cold<Reader>);
 }
 
+// Every reader of the decimal workload, whose texts the cold calls read.
+static_assert(std::string_view(zintu::bench::workloads[0].name) == "decimal");
+
 void register_cold() {
-  zintu::bench::for_each_reader([](auto reader) { register_cold_one<decltype(reader)>(); });
-  register_cold_one<Nothing>();
+  zintu::bench::for_each_reader(zintu::bench::workloads[0],
+                                [](auto reader) { register_cold_one<decltype(reader)>(); });
+  register_cold_one<zintu::bench::Nothing>();
 }
 #else
 void register_cold() {}
 #endif
 
-// Registers WORKLOAD/READER for each reader that reads the workload;
+// Registers WORKLOAD/READER for each reader of each workload (readers.hpp);
 // bench/ratios.py reads those names. Workloads of many texts are read in a
 // new order each pass; decimal_learnt_order is the decimal texts in one
 // fixed order, kept to show what a learnt order is worth. The long
@@ -132,52 +117,45 @@ void register_cold() {}
 void register_all() {
   // Built once and kept for the whole run, as the benchmarks refer to them.
   static std::vector<std::unique_ptr<Orders>> kept;
-  const auto add = [](const std::string &workload, bool for_inet_pton, const Orders &orders) {
-    zintu::bench::for_each_reader([&](auto reader) {
+  const auto add = [](const std::string &name, const WorkloadEntry &entry, Orders orders) {
+    kept.push_back(std::make_unique<Orders>(std::move(orders)));
+    const Orders &mine = *kept.back();
+    zintu::bench::for_each_reader(entry, [&](auto reader) {
       using Reader = decltype(reader);
-      if (std::strcmp(Reader::name, "inet_pton") == 0 && !for_inet_pton) {
-        return;
-      }
-      benchmark::RegisterBenchmark((workload + "/" + Reader::name).c_str(),
-                                   [&orders](benchmark::State &s) { run<Reader>(s, orders); });
+      benchmark::RegisterBenchmark((name + "/" + Reader::name).c_str(),
+                                   [&mine](benchmark::State &s) { run<Reader>(s, mine); });
     });
   };
   for (const WorkloadEntry &entry : zintu::bench::workloads) {
-    const Workload &w = entry.texts();
-    if (w.texts().size() > 1) {
-      kept.push_back(std::make_unique<Orders>(shuffled_orders(w)));
-    } else {
-      kept.push_back(std::make_unique<Orders>());
-      kept.back()->push_back(
-          std::make_unique<Workload>(std::vector<std::string>(w.texts().begin(), w.texts().end())));
-    }
-    add(entry.name, entry.for_inet_pton, *kept.back());
-    if (std::strcmp(entry.name, "decimal") == 0) {
-      kept.push_back(std::make_unique<Orders>());
-      kept.back()->push_back(
-          std::make_unique<Workload>(std::vector<std::string>(w.texts().begin(), w.texts().end())));
-      add("decimal_learnt_order", entry.for_inet_pton, *kept.back());
+    const Texts &w = entry.texts();
+    add(entry.name, entry, w.size() > 1 ? shuffled_orders(w) : fixed_order(w));
+    if (std::string(entry.name) == "decimal") {
+      add("decimal_learnt_order", entry, fixed_order(w));
     }
   }
 }
 
-// The workloads mean what their names say, and the baseline reads each text
-// as zintu does: checked before anything is timed.
+// The workloads mean what their names say, and the baseline, and inet_pton
+// where it reads them, answer each text as zintu does: checked before
+// anything is timed.
 bool workloads_hold() {
   bool ok = true;
   for (const WorkloadEntry &entry : zintu::bench::workloads) {
     for (const char *t : entry.texts().texts()) {
-      if (zintu_net_aton(t, nullptr) != entry.verdict ||
-          (entry.for_inet_pton && (zintu::bench::InetPton::read(t) != 0) != (entry.verdict != 0))) {
+      if (zintu_net_aton(t, nullptr) != entry.verdict) {
         std::fprintf(stderr, "bench_net_aton: %s workload: unexpected verdict on \"%s\"\n",
                      entry.name, t);
         ok = false;
       }
-      if (zintu::bench::baseline_net_aton != nullptr && !zintu::bench::baseline_agrees(t)) {
-        std::fprintf(stderr, "bench_net_aton: %s workload: the baseline differs on \"%s\"\n",
-                     entry.name, t);
-        ok = false;
-      }
+      const zintu::bench::Answer ours = zintu::bench::Zintu::read(t);
+      zintu::bench::for_each_address_reader(entry, [&](auto reader) {
+        using Reader = decltype(reader);
+        if (Reader::read(t) != ours) {
+          std::fprintf(stderr, "bench_net_aton: %s workload: %s differs from zintu on \"%s\"\n",
+                       entry.name, Reader::name, t);
+          ok = false;
+        }
+      });
     }
   }
   return ok;

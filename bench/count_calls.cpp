@@ -6,24 +6,30 @@
 //
 //   count_calls READER WORKLOAD [PASSES]
 //   count_calls --list      the readers ("reader NAME ENTRY") and the
-//                           workloads counted ("workload NAME")
+//                           workloads counted, each with its readers
+//                           ("workload NAME READER...")
 //
-// READER none is the same loop calling nothing, to subtract; READER baseline
-// is there when ZINTU_BENCH_BASELINE names a build (bench/baseline.hpp).
+// READER nothing is the same loop calling a reader that does nothing, to
+// subtract; READER baseline is there when ZINTU_BENCH_BASELINE names a build
+// (bench/baseline.hpp).
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "readers.hpp"
 
 namespace {
 
-__attribute__((noinline)) unsigned read_none(const char *text) {
-  return static_cast<unsigned char>(text[0]) == 0xff; // something the compiler cannot drop
+using Read = std::uint64_t (*)(const char *);
+
+template <typename Reader> std::uint64_t read_with(const char *text) {
+  return Reader::read(text);
 }
 
-unsigned read_with(unsigned (*read)(const char *), const zintu::bench::Workload &w, long passes) {
-  unsigned sink = 0;
+std::uint64_t read_all(Read read, const zintu::bench::Texts &w, long passes) {
+  std::uint64_t sink = 0;
   for (long i = 0; i < passes; ++i) {
     for (const char *t : w.texts()) {
       sink += read(t);
@@ -37,13 +43,16 @@ unsigned read_with(unsigned (*read)(const char *), const zintu::bench::Workload 
 int main(int argc, char **argv) {
   zintu::bench::load_baseline("count_calls");
   if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
-    zintu::bench::for_each_reader([](auto reader) {
+    zintu::bench::for_each_reader(zintu::bench::workloads[0], [](auto reader) {
       using Reader = decltype(reader);
       std::printf("reader %s %s\n", Reader::name, Reader::entry);
     });
     for (const auto &entry : zintu::bench::workloads) {
       if (entry.counted) {
-        std::printf("workload %s\n", entry.name);
+        std::string readers;
+        zintu::bench::for_each_reader(
+            entry, [&](auto reader) { readers += std::string(" ") + decltype(reader)::name; });
+        std::printf("workload %s%s\n", entry.name, readers.c_str());
       }
     }
     return 0;
@@ -56,29 +65,30 @@ int main(int argc, char **argv) {
   const char *workload = argv[2];
   const long passes = argc > 3 ? std::atol(argv[3]) : 1;
 
-  unsigned (*read)(const char *) = std::strcmp(reader, "none") == 0 ? read_none : nullptr;
-  zintu::bench::for_each_reader([&](auto r) {
-    using Reader = decltype(r);
-    if (std::strcmp(reader, Reader::name) == 0) {
-      read = Reader::read;
-    }
-  });
-  if (read == nullptr) {
-    std::fprintf(stderr, "count_calls: unknown reader %s\n", reader);
-    return 2;
-  }
-  const zintu::bench::Workload *w = nullptr;
-  for (const auto &entry : zintu::bench::workloads) {
-    if (std::strcmp(workload, entry.name) == 0) {
-      w = &entry.texts();
+  const zintu::bench::WorkloadEntry *entry = nullptr;
+  for (const auto &e : zintu::bench::workloads) {
+    if (std::strcmp(workload, e.name) == 0) {
+      entry = &e;
     }
   }
-  if (w == nullptr) {
+  if (entry == nullptr) {
     std::fprintf(stderr, "count_calls: unknown workload %s\n", workload);
     return 2;
   }
-  const unsigned sink = read_with(read, *w, passes);
-  std::printf("%s %s: %zu calls (%u)\n", reader, workload,
-              w->texts().size() * static_cast<std::size_t>(passes), sink);
+  Read read = std::strcmp(reader, "nothing") == 0 ? read_with<zintu::bench::Nothing> : nullptr;
+  zintu::bench::for_each_reader(*entry, [&](auto r) {
+    using Reader = decltype(r);
+    if (std::strcmp(reader, Reader::name) == 0) {
+      read = read_with<Reader>;
+    }
+  });
+  if (read == nullptr) {
+    std::fprintf(stderr, "count_calls: %s does not read the %s workload\n", reader, workload);
+    return 2;
+  }
+  const zintu::bench::Texts &w = entry->texts();
+  const std::uint64_t sink = read_all(read, w, passes);
+  std::printf("%s %s: %zu calls (%llu)\n", reader, workload,
+              w.size() * static_cast<std::size_t>(passes), static_cast<unsigned long long>(sink));
   return 0;
 }

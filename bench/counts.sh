@@ -5,7 +5,8 @@
 # function each reader names as its entry in readers.hpp) and simulated
 # conditional-branch mispredictions a call (valgrind --tool=cachegrind
 # --branch-sim=yes, less a run of the same loop calling a reader that does
-# nothing) for each reader on each workload of the benchmarks. Prints a
+# nothing) for each reader on each workload of the benchmarks, the readers
+# the micro benchmarks time on it. Prints a
 # Markdown table. With ZINTU_BENCH_BASELINE set to a build of the library as
 # it was (bench/baseline.sh), that build is counted too: its entry has the
 # same name as zintu's, and each reader is counted in a run of its own, in
@@ -22,15 +23,15 @@ program=build/bench/bench/count_calls
 export LD_BIND_NOW=1 # no symbol lookups inside the first call
 
 # The readers, the entry point callgrind counts from for each, and the
-# workloads, from the benchmarks' own table.
-declare -A entry=()
-readers=() workloads=()
-while read -r kind name symbol; do
+# workloads with their readers, from the benchmarks' own table.
+declare -A entry=() readers_of=()
+workloads=()
+while read -r kind name rest; do
   if [[ $kind == reader ]]; then
-    readers+=("$name")
-    entry[$name]=$symbol
+    entry[$name]=$rest
   else
     workloads+=("$name")
+    readers_of[$name]=$rest
   fi
 done < <("$program" --list)
 
@@ -52,11 +53,12 @@ fi
 echo "| workload | reader | instructions a call | mispredictions a call |"
 echo "|---|---|---:|---:|"
 for workload in "${workloads[@]}"; do
-  base=$(mispredictions none "$workload")
+  base=$(mispredictions nothing "$workload")
+  read -ra readers <<<"${readers_of[$workload]}"
   for reader in "${readers[@]}"; do
     ir=$(instructions "$reader" "$workload")
     bcm=$(mispredictions "$reader" "$workload")
-    calls=$("$program" none "$workload" "$passes" | sed -n 's/.*: \([0-9]*\) calls.*/\1/p')
+    calls=$("$program" nothing "$workload" "$passes" | sed -n 's/.*: \([0-9]*\) calls.*/\1/p')
     awk -v w="$workload" -v r="$reader" -v ir="$ir" -v bcm="$bcm" -v base="$base" -v n="$calls" \
       'BEGIN { printf "| %s | %s | %.1f | %.2f |\n", w, r, ir / n, (bcm - base) / n }'
   done

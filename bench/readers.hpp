@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The zintu authors
 // SPDX-License-Identifier: MIT
-// The one table of readers and workloads, shared by the timing program
-// (bench_net_aton) and the counting program (count_calls, bench/counts.sh).
+// The one table of readers and of the micro benchmarks' workloads, shared by
+// the timing program (bench_net_aton), the whole programs (bench_programs)
+// and the counting program (count_calls, bench/counts.sh).
 #ifndef ZINTU_BENCH_READERS_HPP
 #define ZINTU_BENCH_READERS_HPP
 
@@ -9,6 +10,8 @@
 #include <zintu/net.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <type_traits>
 
 #include "baseline.hpp"
 #include "byte_scan_floor.hpp"
@@ -16,17 +19,32 @@
 
 namespace zintu::bench {
 
-// Each reader is a type, so the timing loop calls it directly, as a user
-// would: `name` is its name in the results, `entry` the function valgrind
-// counts from, and read() gives a value that depends on the answer.
-// The library as users get it, through its exported routine, which is also
-// where valgrind counts from.
+// What an address reader gives: 0 for a text that is no address, else the
+// address in network order with bit 32 set. One value, so a timing loop sums
+// it with no store to memory, and the whole programs still get every bit of
+// the address.
+using Answer = std::uint64_t;
+
+inline Answer answer(bool is_address, const struct in_addr &a) {
+  return is_address ? (Answer{1} << 32) | a.s_addr : 0;
+}
+
+inline std::uint32_t address_of(Answer a) {
+  return static_cast<std::uint32_t>(a);
+}
+
+// Each reader is a type, so a loop calls it directly, as a user would:
+// `name` is its name in the results, `entry` the function valgrind counts
+// from, and read() gives a value that depends on the answer (an Answer, for
+// the address readers).
+
+// The library as users get it, through its exported routine.
 struct Zintu {
   static constexpr const char *name = "zintu";
   static constexpr const char *entry = "zintu_net_aton";
-  static unsigned read(const char *text) {
+  static Answer read(const char *text) {
     struct in_addr a;
-    return zintu_net_aton(text, &a) != 0 ? a.s_addr | 1u : 0u;
+    return answer(zintu_net_aton(text, &a) != 0, a);
   }
 };
 
@@ -36,9 +54,9 @@ struct Zintu {
 struct Baseline {
   static constexpr const char *name = "baseline";
   static constexpr const char *entry = "zintu_net_aton";
-  static unsigned read(const char *text) {
+  static Answer read(const char *text) {
     struct in_addr a;
-    return baseline_call(text, &a) != 0 ? a.s_addr | 1u : 0u;
+    return answer(baseline_call(text, &a) != 0, a);
   }
 };
 
@@ -46,10 +64,16 @@ struct Baseline {
 struct InetPton {
   static constexpr const char *name = "inet_pton";
   static constexpr const char *entry = "inet_pton";
-  static unsigned read(const char *text) {
+  static Answer read(const char *text) {
     struct in_addr a;
-    return inet_pton(AF_INET, text, &a) == 1 ? a.s_addr | 1u : 0u;
+    return answer(inet_pton(AF_INET, text, &a) == 1, a);
   }
+};
+
+// Reads nothing: what the loop or the program around the calls costs alone.
+struct Nothing {
+  static constexpr const char *name = "nothing";
+  static Answer read(const char *) { return 0; }
 };
 
 // The floor of record: each text's end found by sixteen independent loads.
@@ -67,30 +91,29 @@ struct Floor {
   static unsigned read(const char *text) { return byte_scan_floor(text); }
 };
 
-// Calls visit(Reader{}) for each reader, in the order of the results; the
-// baseline only once load_baseline() has found one.
-template <typename Visit> void for_each_reader(Visit &&visit) {
+// Calls visit(Reader{}) for each address reader, in the order of the
+// results: zintu first, the baseline only once load_baseline() has found
+// one, then inet_pton.
+template <typename Visit> void for_each_address_reader(Visit &&visit) {
   visit(Zintu{});
   if (baseline_net_aton != nullptr) {
     visit(Baseline{});
   }
   visit(InetPton{});
-  visit(TightFloor{});
-  visit(Floor{});
 }
 
 struct WorkloadEntry {
   const char *name;
-  const Workload &(*texts)();
+  const Texts &(*texts)();
   int verdict;        // what zintu answers on every text
-  bool for_inet_pton; // dotted decimal or refused: inet_pton reads it too
+  bool for_inet_pton; // dotted decimal or refused: inet_pton answers as zintu does
   bool counted;       // bench/counts.sh counts it (the long texts it does not)
 };
 
-inline const Workload &long_16KiB() {
+inline const Texts &long_16KiB() {
   return long_text(16 * 1024);
 }
-inline const Workload &long_1MiB() {
+inline const Texts &long_1MiB() {
   return long_text(1024 * 1024);
 }
 
@@ -99,6 +122,27 @@ inline constexpr WorkloadEntry workloads[] = {
     {"refused", refused, 0, true, true},       {"long_16KiB", long_16KiB, 1, false, false},
     {"long_1MiB", long_1MiB, 1, false, false},
 };
+
+// Calls visit(Reader{}) for each address reader of the workload, in the
+// order of the results: inet_pton only where it answers as zintu does.
+template <typename Visit>
+void for_each_address_reader(const WorkloadEntry &workload, Visit &&visit) {
+  for_each_address_reader([&](auto reader) {
+    using Reader = decltype(reader);
+    if (std::is_same_v<Reader, InetPton> && !workload.for_inet_pton) {
+      return;
+    }
+    visit(reader);
+  });
+}
+
+// Calls visit(Reader{}) for each reader of the workload: its address
+// readers, then the floors.
+template <typename Visit> void for_each_reader(const WorkloadEntry &workload, Visit &&visit) {
+  for_each_address_reader(workload, visit);
+  visit(TightFloor{});
+  visit(Floor{});
+}
 
 } // namespace zintu::bench
 

@@ -2,34 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "workloads.hpp"
 
-#include <cstdint>
 #include <map>
 #include <memory>
-#include <random>
 
 namespace zintu::bench {
 
-Workload::Workload(const std::vector<std::string> &texts) {
-  std::vector<std::size_t> offsets;
-  for (const auto &t : texts) {
-    offsets.push_back(arena_.size());
-    arena_ += t;
-    arena_ += '\0';
-    bytes_ += t.size() + 1;
-  }
-  for (std::size_t offset : offsets) {
-    pointers_.push_back(arena_.data() + offset);
-  }
-}
-
 namespace {
-
-// mt19937's output is fixed by the standard; the distributions are not, so
-// they are done by hand.
-std::mt19937 &generator() {
-  static std::mt19937 g(20261222u);
-  return g;
-}
 
 std::vector<std::string> cycled(const std::vector<std::string> &forms) {
   std::vector<std::string> texts;
@@ -41,25 +19,13 @@ std::vector<std::string> cycled(const std::vector<std::string> &forms) {
 
 } // namespace
 
-const Workload &decimal() {
-  static const Workload w = [] {
-    auto &g = generator();
-    std::vector<std::string> texts;
-    for (std::size_t i = 0; i < workload_size; ++i) {
-      const auto a = static_cast<std::uint32_t>(g());
-      texts.push_back(std::to_string(a >> 24) + '.' + std::to_string((a >> 16) & 0xff) + '.' +
-                      std::to_string((a >> 8) & 0xff) + '.' + std::to_string(a & 0xff));
-    }
-    for (std::size_t i = texts.size() - 1; i > 0; --i) {
-      std::swap(texts[i], texts[g() % (i + 1)]);
-    }
-    return Workload(texts);
-  }();
+const Texts &decimal() {
+  static const Texts w(random_dotted(workload_size));
   return w;
 }
 
-const Workload &non_decimal() {
-  static const Workload w(cycled({
+const Texts &non_decimal() {
+  static const Texts w(cycled({
       "0x7f.1",
       "0177.0.0.1",
       "127.1",
@@ -94,8 +60,8 @@ const Workload &non_decimal() {
   return w;
 }
 
-const Workload &refused() {
-  static const Workload w(cycled({
+const Texts &refused() {
+  static const Texts w(cycled({
       "localhost",
       "example.com",
       "www.example.org",
@@ -130,11 +96,11 @@ const Workload &refused() {
   return w;
 }
 
-const Workload &long_text(std::size_t bytes) {
-  static std::map<std::size_t, std::unique_ptr<Workload>> made;
+const Texts &long_text(std::size_t bytes) {
+  static std::map<std::size_t, std::unique_ptr<Texts>> made;
   auto &w = made[bytes];
   if (!w) {
-    w = std::make_unique<Workload>(std::vector<std::string>{std::string(bytes, '0')});
+    w = std::make_unique<Texts>(std::vector<std::string>{std::string(bytes, '0')});
   }
   return *w;
 }

@@ -1,11 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The zintu authors
 // SPDX-License-Identifier: MIT
-// Cold calls, for the benchmarks that flush the caches before each: where
-// the zintu library and its baseline lie as loaded (code and tables), where
-// inet_pton lies, and the flush of those lines. x86 alone (clflush); ELF
-// alone (dl_iterate_phdr).
-#ifndef ZINTU_BENCH_FLUSH_HPP
-#define ZINTU_BENCH_FLUSH_HPP
+// Cold calls, one harness for the micro benchmark and the whole program
+// alike: where the zintu library and its baseline lie as loaded (code and
+// tables), where inet_pton lies, the flush of those lines and of the text,
+// and the call after it. x86 alone (clflush) and ELF alone
+// (dl_iterate_phdr): ZINTU_BENCH_COLD says they are there.
+#ifndef ZINTU_BENCH_COLD_HPP
+#define ZINTU_BENCH_COLD_HPP
+
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__ELF__)
+#define ZINTU_BENCH_COLD 1
 
 #include <dlfcn.h>
 #include <immintrin.h>
@@ -77,6 +81,14 @@ inline std::vector<Span> cold_spans() {
   return spans;
 }
 
+inline std::size_t bytes_of(const std::vector<Span> &spans) {
+  std::size_t n = 0;
+  for (const Span &span : spans) {
+    n += span.size;
+  }
+  return n;
+}
+
 // Every cache line of the spans out of every cache.
 inline void flush(const std::vector<Span> &spans) {
   for (const Span &span : spans) {
@@ -86,6 +98,20 @@ inline void flush(const std::vector<Span> &spans) {
   }
 }
 
+// One cold call: the spans and the text's line flushed, then the call. The
+// mfence waits for the flushes to finish, and the lfence keeps every
+// instruction of the call from starting before it, so no part of the call
+// runs beside the flush. Both callers take the decimal workload's texts in
+// turn.
+template <typename Reader> auto cold_call(const std::vector<Span> &spans, const char *text) {
+  flush(spans);
+  _mm_clflush(text);
+  _mm_mfence();
+  _mm_lfence();
+  return Reader::read(text);
+}
+
 } // namespace zintu::bench
 
+#endif
 #endif
