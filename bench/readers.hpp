@@ -36,12 +36,14 @@ inline std::uint32_t address_of(Answer a) {
 // Each reader is a type, so a loop calls it directly, as a user would:
 // `name` is its name in the results, `entry` the function valgrind counts
 // from, and read() gives a value that depends on the answer (an Answer, for
-// the address readers).
+// the address readers). `reads_in_place` says whether it reads an address
+// followed by white space and more, where it lies in a line (InPlace).
 
 // The library as users get it, through its exported routine.
 struct Zintu {
   static constexpr const char *name = "zintu";
   static constexpr const char *entry = "zintu_net_aton";
+  static constexpr bool reads_in_place = true;
   static Answer read(const char *text) {
     struct in_addr a;
     return answer(zintu_net_aton(text, &a) != 0, a);
@@ -54,16 +56,19 @@ struct Zintu {
 struct Baseline {
   static constexpr const char *name = "baseline";
   static constexpr const char *entry = "zintu_net_aton";
+  static constexpr bool reads_in_place = true;
   static Answer read(const char *text) {
     struct in_addr a;
     return answer(baseline_call(text, &a) != 0, a);
   }
 };
 
-// The platform's strict dotted-decimal reader.
+// The platform's strict dotted-decimal reader. It takes a whole text, up to
+// its NUL, and nothing after the address.
 struct InetPton {
   static constexpr const char *name = "inet_pton";
   static constexpr const char *entry = "inet_pton";
+  static constexpr bool reads_in_place = false;
   static Answer read(const char *text) {
     struct in_addr a;
     return answer(inet_pton(AF_INET, text, &a) == 1, a);
@@ -73,6 +78,7 @@ struct InetPton {
 // Reads nothing: what the loop or the program around the calls costs alone.
 struct Nothing {
   static constexpr const char *name = "nothing";
+  static constexpr bool reads_in_place = true;
   static Answer read(const char *) { return 0; }
 };
 
@@ -91,6 +97,39 @@ struct Floor {
   static unsigned read(const char *text) { return byte_scan_floor(text); }
 };
 
+// The byte after an address where it lies in a line: the NUL, or white
+// space below 0x80 (the man page's end).
+inline bool ends_address(char c) {
+  return c == '\0' || c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// An address reader given an address where it lies in a line, followed by
+// white space and more. zintu stops at the white space, so it reads the
+// address there. inet_pton reads only a whole text, so it is given what a
+// loader that uses it must make: a copy of the bytes before the white space,
+// NUL-terminated; longer than any dotted-decimal address, it is refused
+// without a call.
+template <typename Reader> struct InPlace {
+  static constexpr const char *name = Reader::name;
+  static constexpr const char *entry = Reader::entry;
+  static Answer read(const char *text) {
+    if constexpr (Reader::reads_in_place) {
+      return Reader::read(text);
+    } else {
+      char copy[sizeof "255.255.255.255"];
+      std::size_t n = 0;
+      for (; !ends_address(text[n]); ++n) {
+        if (n + 1 == sizeof copy) {
+          return 0;
+        }
+        copy[n] = text[n];
+      }
+      copy[n] = '\0';
+      return Reader::read(copy);
+    }
+  }
+};
+
 // Calls visit(Reader{}) for each address reader, in the order of the
 // results: zintu first, the baseline only once load_baseline() has found
 // one, then inet_pton.
@@ -107,6 +146,7 @@ struct WorkloadEntry {
   const Texts &(*texts)();
   int verdict;        // what zintu answers on every text
   bool for_inet_pton; // dotted decimal or refused: inet_pton answers as zintu does
+  bool in_place;      // addresses where they lie in a line: read through InPlace
   bool counted;       // bench/counts.sh counts it (the long texts it does not)
 };
 
@@ -118,13 +158,17 @@ inline const Texts &long_1MiB() {
 }
 
 inline constexpr WorkloadEntry workloads[] = {
-    {"decimal", decimal, 1, true, true},       {"non_decimal", non_decimal, 1, false, true},
-    {"refused", refused, 0, true, true},       {"long_16KiB", long_16KiB, 1, false, false},
-    {"long_1MiB", long_1MiB, 1, false, false},
+    {"decimal", decimal, 1, true, false, true},
+    {"decimal_in_place", decimal_in_place, 1, true, true, true},
+    {"non_decimal", non_decimal, 1, false, false, true},
+    {"refused", refused, 0, true, false, true},
+    {"long_16KiB", long_16KiB, 1, false, false, false},
+    {"long_1MiB", long_1MiB, 1, false, false, false},
 };
 
 // Calls visit(Reader{}) for each address reader of the workload, in the
-// order of the results: inet_pton only where it answers as zintu does.
+// order of the results: inet_pton only where it answers as zintu does, and
+// in place each through InPlace.
 template <typename Visit>
 void for_each_address_reader(const WorkloadEntry &workload, Visit &&visit) {
   for_each_address_reader([&](auto reader) {
@@ -132,16 +176,23 @@ void for_each_address_reader(const WorkloadEntry &workload, Visit &&visit) {
     if (std::is_same_v<Reader, InetPton> && !workload.for_inet_pton) {
       return;
     }
-    visit(reader);
+    if (workload.in_place) {
+      visit(InPlace<Reader>{});
+    } else {
+      visit(reader);
+    }
   });
 }
 
 // Calls visit(Reader{}) for each reader of the workload: its address
-// readers, then the floors.
+// readers, then the floors, save in place, where they would read the rest
+// of the line.
 template <typename Visit> void for_each_reader(const WorkloadEntry &workload, Visit &&visit) {
   for_each_address_reader(workload, visit);
-  visit(TightFloor{});
-  visit(Floor{});
+  if (!workload.in_place) {
+    visit(TightFloor{});
+    visit(Floor{});
+  }
 }
 
 } // namespace zintu::bench

@@ -24,6 +24,21 @@ const Texts &decimal() {
   return w;
 }
 
+const Texts &decimal_in_place() {
+  static const Texts w = [] {
+    // What follows an address in a blocklist, a hosts file or a
+    // configuration file; no reader reads past the white space before it.
+    static const char *const ends[] = {"\n", " ", "\t"};
+    static const char *const rests[] = {"# spam source", "host.example.", "port 53"};
+    std::vector<std::string> texts;
+    for (const char *address : decimal().texts()) {
+      texts.push_back(std::string(address) + ends[below(3)] + rests[below(3)]);
+    }
+    return Texts(texts);
+  }();
+  return w;
+}
+
 const Texts &non_decimal() {
   static const Texts w(cycled({
       "0x7f.1",

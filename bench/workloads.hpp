@@ -16,6 +16,10 @@ constexpr std::size_t workload_size = 5000;
 
 // Random dotted-decimal addresses.
 const Texts &decimal();
+// The same addresses as decimal(), each where it lies in a line: followed by
+// a newline, a space or a tab, drawn at random for each, then more of the
+// line.
+const Texts &decimal_in_place();
 // The hexadecimal, octal and short forms, cycled.
 const Texts &non_decimal();
 // Texts that are no address, cycled.

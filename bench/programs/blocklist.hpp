@@ -53,10 +53,13 @@ private:
   bool has_zero_ = false;
 };
 
-// The address is cut out of the line in place by a NUL: the first pass
-// leaves the NULs in the file, and every later pass finds them where it
-// would write them, so all timed passes read the same bytes.
-class BlocklistLoader {
+// Cut (in_place false), the address is cut out of the line in place by a
+// NUL: the first pass leaves the NULs in the file, and every later pass
+// finds them where it would write them, so all timed passes read the same
+// bytes. In place, it is read where it lies: zintu stops at the white space
+// or newline after it (inet_pton is given a copy, readers.hpp's InPlace),
+// and the file is never written.
+template <bool in_place> class BlocklistLoader {
 public:
   explicit BlocklistLoader(std::size_t lines) : capacity_log2_(1) {
     static const char *const comments[] = {" # spam source", "\t# scanner, 2026-11",
@@ -84,21 +87,25 @@ public:
     char *const end = p + file_.size() - 1;
     while (p < end) {
       char *q = p;
-      while (*q != ' ' && *q != '\t' && *q != '#' && *q != '\n' && *q != '\0') {
-        ++q;
-      }
-      const bool line_ends = *q == '\n' || *q == '\0';
-      *q = '\0';
-      if (q != p) {
-        if (const Answer a = R::read(p)) {
-          set.insert(address_of(a));
-        }
-      }
-      if (!line_ends) {
-        ++q;
-        while (*q != '\n' && *q != '\0') {
+      Answer a = 0;
+      if constexpr (in_place) {
+        a = InPlace<R>::read(p);
+      } else {
+        while (*q != ' ' && *q != '\t' && *q != '#' && *q != '\n' && *q != '\0') {
           ++q;
         }
+        const bool line_ends = *q == '\n' || *q == '\0';
+        *q = '\0';
+        if (q != p) {
+          a = R::read(p);
+        }
+        q += line_ends ? 0 : 1;
+      }
+      if (a != 0) {
+        set.insert(address_of(a));
+      }
+      while (*q != '\n' && *q != '\0') {
+        ++q;
       }
       p = q + 1;
     }

@@ -100,7 +100,8 @@ double quantile(std::vector<double> v, double q) {
 // they agree with zintu; else the rounds, printing each reader's median
 // ratio to zintu, and to the baseline when there is one. Every workload's
 // texts are ones the strict inet_pton and zintu answer alike (dotted
-// decimal, or refused by both), so their results must be the same.
+// decimal, or refused by both; in place inet_pton reads a copy), so their
+// results must be the same.
 bool measure(const char *workload, void *w, const std::vector<ReaderRun> &readers,
              const Options &o) {
   const std::size_t n = readers.size();
@@ -185,11 +186,18 @@ Workload workload(const char *name, bool with_nothing, Make make) {
 std::vector<Workload> workloads() {
   using namespace zintu::bench;
   std::vector<Workload> list{
-      workload<ZoneLoader>("zone_file", false,
-                           [](const Options &o) { return ZoneLoader(sized(o, 300000, 2000)); }),
-      workload<BlocklistLoader>(
+      workload<ZoneLoader<false>>(
+          "zone_file", false,
+          [](const Options &o) { return ZoneLoader<false>(sized(o, 300000, 2000)); }),
+      workload<ZoneLoader<true>>(
+          "zone_file_in_place", false,
+          [](const Options &o) { return ZoneLoader<true>(sized(o, 300000, 2000)); }),
+      workload<BlocklistLoader<false>>(
           "blocklist", false,
-          [](const Options &o) { return BlocklistLoader(sized(o, 1000000, 5000)); }),
+          [](const Options &o) { return BlocklistLoader<false>(sized(o, 1000000, 5000)); }),
+      workload<BlocklistLoader<true>>(
+          "blocklist_in_place", false,
+          [](const Options &o) { return BlocklistLoader<true>(sized(o, 1000000, 5000)); }),
       workload<L1Caller>(
           "l1_caller_16KiB", false,
           [](const Options &o) { return L1Caller(16 * 1024, sized(o, 200000, 500)); }),

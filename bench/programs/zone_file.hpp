@@ -16,9 +16,11 @@
 
 namespace zintu::bench {
 
-// The address is copied out of the line into a small buffer of its own, as a
-// loader that keeps the file intact and calls a reader of whole texts must.
-class ZoneLoader {
+// Copied (in_place false), the address is copied out of the line into a
+// small buffer of its own, as a loader that keeps the file intact and calls
+// a reader of whole texts must. In place, it is read where it lies: zintu
+// stops at the newline (inet_pton is given a copy, readers.hpp's InPlace).
+template <bool in_place> class ZoneLoader {
 public:
   explicit ZoneLoader(std::size_t lines) {
     static const char *const ttls[] = {"300", "3600", "86400"};
@@ -41,18 +43,25 @@ public:
           ++q;
         }
       }
+      Answer a = 0;
+      if constexpr (in_place) {
+        a = InPlace<R>::read(q);
+      }
       const char *line_end = q;
       while (*line_end != '\n') {
         ++line_end;
       }
-      char address[16];
-      const auto length = static_cast<std::size_t>(line_end - q);
-      if (length < sizeof address) {
-        std::memcpy(address, q, length);
-        address[length] = '\0';
-        if (const Answer a = R::read(address)) {
-          addresses.push_back(address_of(a));
+      if constexpr (!in_place) {
+        char address[16];
+        const auto length = static_cast<std::size_t>(line_end - q);
+        if (length < sizeof address) {
+          std::memcpy(address, q, length);
+          address[length] = '\0';
+          a = R::read(address);
         }
+      }
+      if (a != 0) {
+        addresses.push_back(address_of(a));
       }
       p = line_end + 1;
     }
