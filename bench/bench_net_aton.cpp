@@ -110,7 +110,7 @@ void register_cold() {}
 #endif
 
 // Registers WORKLOAD/READER for each reader of each workload (readers.hpp);
-// bench/ratios.py reads those names. Workloads of many texts are read in a
+// bench/report.py reads those names. Workloads of many texts are read in a
 // new order each pass; decimal_learnt_order is the decimal texts in one
 // fixed order, kept to show what a learnt order is worth. The long
 // workloads are one text each.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The zintu authors
 # SPDX-License-Identifier: MIT
-# Builds the benchmarks in Release, runs them with repetitions and prints the
-# ratios against the peers measured in the same run, and draws them
+# Builds the benchmarks in Release, runs the micro benchmarks
+# (bench_net_aton) with repetitions, prints the ratios against the peers
+# measured in the same run (bench/report.py) and draws them
 # (build/bench/per_text.svg) when matplotlib is there.
 #
 #   bench/run.sh [REPETITIONS [PROCESSES]]      (default 15 repetitions, 1 process)
@@ -42,4 +43,4 @@ python=python3
 if /usr/bin/python3 -c 'import matplotlib' 2>/dev/null; then
   python=/usr/bin/python3
 fi
-"$python" bench/ratios.py "${reports[@]}" build/bench/per_text.svg
+"$python" bench/report.py "${reports[@]}" build/bench/per_text.svg

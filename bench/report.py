@@ -1,36 +1,49 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The zintu authors
 # SPDX-License-Identifier: MIT
-"""Prints the ratios of medians from bench_net_aton JSON reports, and draws
-the time per text of each reader on each workload.
+"""Prints the ratio tables of the benchmarks' runs, as Markdown, and draws
+the micro benchmarks' time per text of each reader on each workload.
 
-    bench/ratios.py RESULTS.json [MORE.json...] [CHART.svg]
+    bench/report.py REPORT... [CHART.svg]
 
-A report should come from a run with --benchmark_repetitions=N (N > 1),
-whose medians are read; without repetitions each benchmark's one run is.
-Benchmarks are named WORKLOAD/READER; every ratio compares zintu with a peer
-timed on the same workload in the same run, and a row whose benchmarks the
-report lacks (a run with --benchmark_filter) is left out. When the run
-timed a baseline (bench/baseline.hpp), its ratios to the peers stand beside
-zintu's, and a second table gives zintu's time over the baseline's. Given
-several reports, one a process, each ratio is the median of the reports'
-and its spread their lowest and highest. The chart, of the last report
-(default: beside it, per_text.svg), needs matplotlib (Debian:
-python3-matplotlib); without it the table is printed and the chart skipped.
+Each REPORT is one process of a run: a bench_net_aton JSON report (.json,
+from bench/run.sh) or a bench_programs table (.tsv, from bench/programs.sh);
+given both kinds, both tables are printed.
+
+Micro benchmarks: a report should come from a run with
+--benchmark_repetitions=N (N > 1), whose medians are read; without
+repetitions each benchmark's one run is. Benchmarks are named
+WORKLOAD/READER; every ratio compares zintu with a peer timed on the same
+workload in the same run, and a row whose benchmarks the report lacks (a
+run with --benchmark_filter) is left out. When the run timed a baseline
+(bench/baseline.hpp), its ratios to the peers stand beside zintu's, and a
+second table gives zintu's time over the baseline's. Given several
+reports, each ratio is the median of the reports' and its spread their
+lowest and highest. The chart, of the last report (default: per_text.svg
+beside it), needs matplotlib (Debian: python3-matplotlib); without it the
+chart is skipped.
+
+Whole programs: each line of a table is a workload, a reader, the reader
+it is timed against, and the median and quartiles of the rounds' ratios.
+The table printed gives, for each workload and reader, the median over the
+processes of each one's median, and their lowest and highest.
 """
 import json
 import os
+import re
 import statistics
 import sys
 
 # (workload, peer, target: the library's time at most this many times the
 # peer's, or None for a row shown without one). The targets are set on the
 # shuffled workloads alone, where no predictor learns the texts, and the
-# tight floor is the floor of record.
+# tight floor is the floor of record. In place, inet_pton is timed with the
+# copy it needs (bench/readers.hpp).
 RATIOS = [
     ("decimal", "tight_floor", 1.45),
     ("decimal", "inet_pton", 0.50),
     ("decimal", "floor", None),
+    ("decimal_in_place", "inet_pton", None),
     ("non_decimal", "tight_floor", None),
     ("non_decimal", "floor", None),
     ("refused", "inet_pton", None),
@@ -41,19 +54,26 @@ RATIOS = [
     ("long_16KiB", "tight_floor", None),
     ("long_1MiB", "tight_floor", None),
 ]
-# The library as users get it: the table gives its ratios, and the
-# baseline's beside them when the run timed one (bench/baseline.hpp).
-OURS = ["zintu"]
+# The library as users get it, and the library as it was when the run
+# timed it (bench/baseline.hpp).
+ZINTU = "zintu"
 BASELINE = "baseline"
 # The workloads on which zintu's time is given over the baseline's, with
 # cold's apart (less the flush).
-AGAINST_BASELINE = ["decimal", "non_decimal", "refused", "decimal_learnt_order", "long_16KiB",
-                    "long_1MiB"]
+AGAINST_BASELINE = ["decimal", "decimal_in_place", "non_decimal", "refused",
+                    "decimal_learnt_order", "long_16KiB", "long_1MiB"]
 # The long workloads' texts, NUL included, for the time per byte.
 LONG_BYTES = {"long_16KiB": 16 * 1024, "long_1MiB": 1024 * 1024}
 # Google Benchmark's time units, in nanoseconds.
 NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
+
+def spread(values):
+    """The median of the reports' values, and their lowest and highest."""
+    return statistics.median(values), min(values), max(values)
+
+
+# ---- Micro benchmarks (bench_net_aton) --------------------------------------
 
 def medians_of(report):
     """Each benchmark's median run, by name: the report's own median where
@@ -75,11 +95,11 @@ def medians_of(report):
     return median
 
 
-def readers_of(median):
-    """Ours: zintu, and the baseline when the run timed one."""
-    if any(name.endswith("/baseline") for name in median):
-        return OURS + [BASELINE]
-    return OURS
+def ours_of(median):
+    """zintu, and the baseline when the run timed one."""
+    if any(name.endswith(f"/{BASELINE}") for name in median):
+        return [ZINTU, BASELINE]
+    return [ZINTU]
 
 
 def rows(median, ours):
@@ -97,6 +117,12 @@ def rows(median, ours):
             table.append((workload, f"÷ {peer}",
                           [time[f"{workload}/{r}"] / time[f"{workload}/{peer}"] for r in ours],
                           target))
+    # What reading in place costs each reader of ours: the same addresses,
+    # each followed by white space and more, over each alone before its NUL.
+    if have(*(f"{w}/{r}" for w in ("decimal", "decimal_in_place") for r in ours)):
+        table.append(("decimal_in_place", "÷ its own on decimal",
+                      [time[f"decimal_in_place/{r}"] / time[f"decimal/{r}"] for r in ours],
+                      None))
     # Reading is linear when a byte of the long text costs the same at 1 MiB
     # as at 16 KiB.
     if have(*(f"{w}/{r}" for w in LONG_BYTES for r in ours)):
@@ -119,23 +145,21 @@ def rows(median, ours):
     # the baseline, timed in the same run.
     if BASELINE in ours:
         for workload in AGAINST_BASELINE:
-            if have(f"{workload}/zintu", f"{workload}/{BASELINE}"):
-                against.append((workload, f"zintu ÷ {BASELINE}",
-                                time[f"{workload}/zintu"] / time[f"{workload}/{BASELINE}"]))
-        if have("cold/nothing", "cold/zintu", f"cold/{BASELINE}"):
+            if have(f"{workload}/{ZINTU}", f"{workload}/{BASELINE}"):
+                against.append((workload, f"{ZINTU} ÷ {BASELINE}",
+                                time[f"{workload}/{ZINTU}"] / time[f"{workload}/{BASELINE}"]))
+        if have("cold/nothing", f"cold/{ZINTU}", f"cold/{BASELINE}"):
             flush = time["cold/nothing"]
-            against.append(("cold", f"less the flush, zintu ÷ {BASELINE}",
-                            (time["cold/zintu"] - flush) / (time[f"cold/{BASELINE}"] - flush)))
+            against.append(("cold", f"less the flush, {ZINTU} ÷ {BASELINE}",
+                            (time[f"cold/{ZINTU}"] - flush) / (time[f"cold/{BASELINE}"] - flush)))
     return table, against
 
 
-def spread(values):
-    """The median of the reports' values, and their lowest and highest."""
-    return statistics.median(values), min(values), max(values)
-
-
-def table(reports, medians):
-    ours = readers_of(medians[0])
+def micro_table(reports):
+    medians = [medians_of(report) for report in reports]
+    if not all(medians):
+        sys.exit("report.py: no benchmarks in a micro report")
+    ours = ours_of(medians[0])
     ctx = reports[0]["context"]
     reps = max((b.get("repetitions", 1) for b in reports[0]["benchmarks"]), default=1)
     what = f"medians of {reps} repetitions" if reps > 1 else "one run each, no repetitions"
@@ -143,7 +167,7 @@ def table(reports, medians):
     if several:
         what = (f"{len(reports)} processes, each the {what}: the median of the processes "
                 "and their lowest and highest")
-    print(f"{ctx['num_cpus']} CPUs at {ctx['mhz_per_cpu']} MHz, {what}")
+    print(f"Micro benchmarks: {ctx['num_cpus']} CPUs at {ctx['mhz_per_cpu']} MHz, {what}")
     print()
     # The rows as the first report has them, each with its values from
     # every report.
@@ -176,6 +200,7 @@ def table(reports, medians):
             values = [row[2] for _, against in each for row in against
                       if row[:2] == (workload, what_)]
             print(f"| {workload} | {what_} | {cells(values)} |")
+    return medians[-1]
 
 
 def chart(median, path):
@@ -184,15 +209,16 @@ def chart(median, path):
         matplotlib.use("svg")
         import matplotlib.pyplot as plt
     except ImportError:
-        print(f"\nchart skipped: matplotlib is not importable (Debian: python3-matplotlib)")
+        print("\nchart skipped: matplotlib is not importable (Debian: python3-matplotlib)")
         return
     matplotlib.rcParams["svg.fonttype"] = "none"  # text stays text
     matplotlib.rcParams["svg.hashsalt"] = "zintu"  # same ids on every run
     panels = [
-        ("ns per text", ["decimal", "non_decimal", "refused", "decimal_learnt_order"],
+        ("ns per text", ["decimal", "decimal_in_place", "non_decimal", "refused",
+                         "decimal_learnt_order"],
          lambda w, b: b["per_text"] * 1e9),
         ("ns per byte", ["long_16KiB", "long_1MiB"],
-         lambda w, b: b["real_time"] / LONG_BYTES[w]),
+         lambda w, b: b["real_time"] * NS[b.get("time_unit", "ns")] / LONG_BYTES[w]),
     ]
     # The readers of the charted workloads alone: the cold ones' "nothing"
     # would take a bar's room with no bar.
@@ -202,7 +228,7 @@ def chart(median, path):
         workload, reader = name.split("/", 1)
         if workload in charted and reader not in readers:
             readers.append(reader)
-    fig, axes = plt.subplots(1, 2, figsize=(10, 3.6), width_ratios=[4, 2])
+    fig, axes = plt.subplots(1, 2, figsize=(11, 3.6), width_ratios=[5, 2])
     width = 0.8 / len(readers)
     for ax, (unit, workloads, value) in zip(axes, panels):
         for i, reader in enumerate(readers):
@@ -214,7 +240,7 @@ def chart(median, path):
                     ys.append(value(w, b))
             bars = ax.bar(xs, ys, width, label=reader)
             ax.bar_label(bars, fmt="%.1f" if unit == "ns per text" else "%.2f", fontsize=7)
-        ax.set_xticks(range(len(workloads)), workloads)
+        ax.set_xticks(range(len(workloads)), workloads, fontsize=8)
         ax.set_ylabel(unit)
         ax.spines[["top", "right"]].set_visible(False)
     axes[0].legend(frameon=False, fontsize=8)
@@ -222,31 +248,70 @@ def chart(median, path):
     fig.tight_layout()
     fig.savefig(path, metadata={"Date": None})
     plt.close(fig)
-    # The SVG is committed, so it carries the licence lines like any file.
-    with open(path) as f:
-        lines = f.read().split("\n", 1)
-    with open(path, "w") as f:
-        f.write(lines[0] + "\n<!-- SPDX-FileCopyrightText: 2026 The zintu authors -->\n"
-                "<!-- SPDX-License-Identifier: MIT -->\n" + lines[1])
     print(f"\nchart: {path}")
+
+
+# ---- Whole programs (bench_programs) ----------------------------------------
+
+def programs_table(paths):
+    rounds = None
+    rows_ = {}  # (workload, reader) -> {against: a median from each process}
+    for path in paths:
+        with open(path) as f:
+            for line in f:
+                if line.startswith("#"):
+                    found = re.search(r"of (\d+) rounds", line)
+                    rounds = found.group(1) if found else rounds
+                    continue
+                workload, reader, against, median, _q1, _q3 = line.rstrip("\n").split("\t")
+                rows_.setdefault((workload, reader), {}).setdefault(against, []).append(
+                    float(median))
+    if not rows_:
+        sys.exit("report.py: no rows in a whole-program table")
+    columns = [ZINTU]
+    if any(BASELINE in by for by in rows_.values()):
+        columns.append(BASELINE)
+    print(f"Whole programs: {len(paths)} processes of {rounds} rounds: the median of the "
+          "processes' medians, and their lowest and highest")
+    print()
+    print("| workload | reader |" + "".join(f" ÷ {c} | spread |" for c in columns))
+    print("|---|---|" + "---:|---|" * len(columns))
+    # The workloads in the order they ran, zintu's own row first in each,
+    # where it has one (÷ baseline).
+    workloads = list(dict.fromkeys(w for w, _ in rows_))
+    order = list(rows_)
+    for key in sorted(rows_, key=lambda k: (workloads.index(k[0]), k[1] != ZINTU,
+                                            order.index(k))):
+        workload, reader = key
+        what = "eviction alone" if reader == "nothing" else reader
+        cells = ""
+        for c in columns:
+            medians = rows_[key].get(c)
+            cells += (f" {statistics.median(medians):.3f} | {min(medians):.3f}–{max(medians):.3f} |"
+                      if medians else " | |")
+        print(f"| {workload} | {what} |{cells}")
 
 
 def main():
     args = sys.argv[1:]
     chart_path = args.pop() if args and args[-1].endswith(".svg") else None
-    if not args:
+    micro = [a for a in args if a.endswith(".json")]
+    programs = [a for a in args if a.endswith(".tsv")]
+    if not args or len(micro) + len(programs) != len(args):
         sys.exit(__doc__)
-    reports = []
-    for path in args:
-        with open(path) as f:
-            reports.append(json.load(f))
-    medians = [medians_of(report) for report in reports]
-    if not all(medians):
-        sys.exit("ratios.py: no benchmarks in a report")
-    table(reports, medians)
-    # The chart is of one run, the last.
-    path = chart_path or os.path.join(os.path.dirname(os.path.abspath(args[-1])), "per_text.svg")
-    chart(medians[-1], path)
+    if micro:
+        reports = []
+        for path in micro:
+            with open(path) as f:
+                reports.append(json.load(f))
+        last = micro_table(reports)
+        # The chart is of one run, the last.
+        chart(last, chart_path or
+              os.path.join(os.path.dirname(os.path.abspath(micro[-1])), "per_text.svg"))
+    if programs:
+        if micro:
+            print()
+        programs_table(programs)
 
 
 if __name__ == "__main__":
