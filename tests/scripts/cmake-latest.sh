@@ -92,22 +92,8 @@ echo "-- $("$cmake" --version | head -1) ($cmake)"
 
 strict=(--warn-uninitialized -Werror=dev -Werror=deprecated)
 
-# step NAME COMMAND...: runs COMMAND into a log; fails on its failure or on
-# any CMake warning it printed.
-step() {
-  local log=$work/$1.log
-  shift
-  if ! "$@" >"$log" 2>&1; then
-    tail -n 40 "$log" >&2
-    fail "$* (log: $log)"
-  fi
-  if grep -nE '^CMake (Deprecation )?Warning|^CMake Error' "$log" >&2; then
-    fail "CMake warned: $* (log: $log)"
-  fi
-}
-
 # The presets file is read by this CMake without complaint.
-step presets "$cmake" -S "$source_dir" --list-presets=all
+step "$work/presets.log" "$cmake" -S "$source_dir" --list-presets=all
 
 prefix=$work/prefix
 for kind in shared static; do
@@ -115,15 +101,15 @@ for kind in shared static; do
   [[ $kind == static ]] && shared=OFF
   tree=$work/zintu-$kind
   echo "-- $kind: configure, build, test, install"
-  step "configure-$kind" "$cmake" "${strict[@]}" -S "$source_dir" -B "$tree" \
+  step "$work/configure-$kind.log" "$cmake" "${strict[@]}" -S "$source_dir" -B "$tree" \
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=$shared -DZINTU_WARNINGS_AS_ERRORS=ON
-  step "build-$kind" "$cmake" --build "$tree" -j "$jobs"
+  step "$work/build-$kind.log" "$cmake" --build "$tree" -j "$jobs"
   # The unit tests, in quick mode: the exhaustive runs prove the reader,
   # not CMake.
-  ZINTU_EXHAUSTIVE_QUICK=1 step "test-$kind" "$ctest" --test-dir "$tree" -j "$jobs" -L "^unit$" \
+  ZINTU_EXHAUSTIVE_QUICK=1 step "$work/test-$kind.log" "$ctest" --test-dir "$tree" -j "$jobs" -L "^unit$" \
     --output-on-failure --no-tests=error
   sed -n 's/^\(100% tests passed.*\)/   \1/p' "$work/test-$kind.log"
-  step "install-$kind" "$cmake" --install "$tree" --prefix "$prefix"
+  step "$work/install-$kind.log" "$cmake" --install "$tree" --prefix "$prefix"
 done
 libdir=$prefix/lib
 [[ -f $libdir/cmake/zintu/zintu-shared-targets.cmake && -f $libdir/cmake/zintu/zintu-static-targets.cmake ]] ||
@@ -135,9 +121,9 @@ consumer() {
   local name=$1 source=$2
   shift 2
   echo "-- consumer $name"
-  step "$name-configure" "$cmake" "${strict[@]}" -S "$source" -B "$work/$name" "$@"
-  step "$name-build" "$cmake" --build "$work/$name" -j "$jobs"
-  step "$name-test" "$ctest" --test-dir "$work/$name" --output-on-failure --no-tests=error
+  step "$work/$name-configure.log" "$cmake" "${strict[@]}" -S "$source" -B "$work/$name" "$@"
+  step "$work/$name-build.log" "$cmake" --build "$work/$name" -j "$jobs"
+  step "$work/$name-test.log" "$ctest" --test-dir "$work/$name" --output-on-failure --no-tests=error
 }
 
 consumers=$source_dir/tests/consumers
@@ -162,12 +148,12 @@ done
 # sources, and the MinGW-w64 toolchain file.
 if [[ -f /usr/src/googletest/CMakeLists.txt ]]; then
   echo "-- GoogleTest from /usr/src/googletest (configure)"
-  step configure-gtest-source "$cmake" "${strict[@]}" -S "$source_dir" -B "$work/gtest-source" \
+  step "$work/configure-gtest-source.log" "$cmake" "${strict[@]}" -S "$source_dir" -B "$work/gtest-source" \
     -DZINTU_GTEST_SOURCE_DIR=/usr/src/googletest
 fi
 if command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
   echo "-- MinGW-w64 toolchain (configure)"
-  step configure-mingw "$cmake" "${strict[@]}" -S "$source_dir" -B "$work/mingw" \
+  step "$work/configure-mingw.log" "$cmake" "${strict[@]}" -S "$source_dir" -B "$work/mingw" \
     --toolchain "$source_dir/cmake/toolchains/x86_64-w64-mingw32.cmake" \
     -DZINTU_GTEST_SOURCE_DIR=/usr/src/googletest
 fi

@@ -7,7 +7,7 @@
 # by ctest (see tests/CMakeLists.txt) or by hand; it works only below
 # WORKDIR, prints "-- " lines as it goes, and on a failure prints "FAIL: ..."
 # and exits non-zero. This file sets source_dir and jobs, and defines fail,
-# scratch, shared_switch, needed, exports and project_version.
+# scratch, step, shared_switch, needed, exports and project_version.
 # shellcheck shell=bash
 # shellcheck disable=SC2034 # jobs and source_dir are for the sourcing script
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -24,6 +24,22 @@ scratch() {
   rm -rf "$1"
   mkdir -p "$1"
   (cd "$1" && pwd)
+}
+
+# step LOG COMMAND...: runs COMMAND with its output in LOG (made anew);
+# fails, showing the log's end, when it fails, and when it printed a CMake
+# warning or error, so the project's CMake files, and those of the projects
+# that use it, stay clean.
+step() {
+  local log=$1
+  shift
+  if ! "$@" >"$log" 2>&1; then
+    tail -n 40 "$log" >&2
+    fail "$* (log: $log)"
+  fi
+  if grep -nE '^CMake (Deprecation )?Warning|^CMake Error' "$log" >&2; then
+    fail "CMake warned: $* (log: $log)"
+  fi
 }
 
 # needed PROGRAM: the libraries PROGRAM was linked against, one a line.

@@ -18,16 +18,6 @@ command -v meson >/dev/null || fail "meson not found (Debian: meson ninja-build)
 command -v ninja >/dev/null || fail "ninja not found (Debian: ninja-build)"
 echo "-- $(meson --version 2>&1 | head -1 | sed 's/^/meson /'), $(cmake --version | head -1)"
 
-# logged LOG COMMAND...: runs COMMAND into LOG; on failure shows its end.
-logged() {
-  local log=$1
-  shift
-  if ! "$@" >"$log" 2>&1; then
-    tail -n 40 "$log" >&2
-    fail "$* (log: $log)"
-  fi
-}
-
 # links KIND PROGRAM: PROGRAM needs libzintu.so* when KIND is shared, and
 # holds the static library's code, needing no libzintu, when it is static.
 links() {
@@ -45,11 +35,11 @@ for kind in shared static; do
   shared=ON
   [[ $kind == static ]] && shared=OFF
   echo "-- installing the $kind library into $work/$kind"
-  logged "$work/zintu-$kind.log" cmake -S "$source_dir" -B "$work/zintu-$kind" \
+  step "$work/zintu-$kind.log" cmake -S "$source_dir" -B "$work/zintu-$kind" \
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=$shared -DBUILD_TESTING=OFF \
     -DZINTU_BUILD_EXAMPLES=OFF -DZINTU_WARNINGS_AS_ERRORS=ON
-  logged "$work/zintu-$kind.log" cmake --build "$work/zintu-$kind" -j "$jobs"
-  logged "$work/zintu-$kind.log" cmake --install "$work/zintu-$kind" --prefix "$work/$kind"
+  step "$work/zintu-$kind.log" cmake --build "$work/zintu-$kind" -j "$jobs"
+  step "$work/zintu-$kind.log" cmake --install "$work/zintu-$kind" --prefix "$work/$kind"
 done
 libdir=$work/shared/lib
 [[ -f $libdir/pkgconfig/zintu.pc ]] || fail "zintu.pc is not in $libdir/pkgconfig"
@@ -60,10 +50,10 @@ build() {
   shift 3
   local dir=$work/$name
   echo "-- $name"
-  logged "$dir.log" meson setup "$dir" "$source" "$@"
-  logged "$dir.log" meson compile -C "$dir" -j "$jobs"
+  step "$dir.log" meson setup "$dir" "$source" "$@"
+  step "$dir.log" meson compile -C "$dir" -j "$jobs"
   # The installed shared library is found as a user's loader would find it.
-  logged "$dir.log" env LD_LIBRARY_PATH="$libdir" meson test -C "$dir" --print-errorlogs
+  step "$dir.log" env LD_LIBRARY_PATH="$libdir" meson test -C "$dir" --print-errorlogs
   grep -E '^(Ok|Fail): ' "$dir/meson-logs/testlog.txt" | tr -s ' \n' ' ' | sed 's/^/   /;s/ $/\n/'
   grep -Eq '^Ok: +2 *$' "$dir/meson-logs/testlog.txt" || fail "$name: not both programs passed"
   links "$kind" "$dir/consumer_c"
