@@ -98,7 +98,7 @@ struct Floor {
 };
 
 // The byte after an address where it lies in a line: the NUL, or white
-// space below 0x80 (the man page's end).
+// space in the C locale, which the benchmarks run in.
 inline bool ends_address(char c) {
   return c == '\0' || c == ' ' || (c >= '\t' && c <= '\r');
 }
