@@ -6,8 +6,9 @@
 # conditional-branch mispredictions a call (valgrind --tool=cachegrind
 # --branch-sim=yes, less a run of the same loop calling a reader that does
 # nothing) for each reader on each workload of the benchmarks, the readers
-# the micro benchmarks time on it. In place, inet_pton's count is of
-# inet_pton alone, not of the copy it is given (readers.hpp). Prints a
+# the micro benchmarks time on it. In place, inet_pton's instructions are
+# its own and its mispredictions include those of the copy it is given
+# (readers.hpp). Prints a
 # Markdown table. With ZINTU_BENCH_BASELINE set to a build of the library as
 # it was (bench/baseline.sh), that build is counted too: its entry has the
 # same name as zintu's, and each reader is counted in a run of its own, in
