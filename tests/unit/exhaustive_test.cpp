@@ -181,4 +181,35 @@ TEST(Exhaustive, EveryDottedDecimalLayoutAgreesWithTheReference) {
               checker.texts(), most_parts, checker.accepted());
 }
 
+// Dotted-decimal addresses with one byte changed, or one more put in, at
+// every place: the text leaves the four short parts there, in whatever state
+// the reading is (after a first, second or third digit, where a dot or a
+// digit should be, after a lone "0", in the fourth part or past it), by a
+// digit, a dot, a prefix letter, another letter, white space, a byte that
+// ends nothing, a byte above 0x7f or the NUL.
+TEST(Exhaustive, EveryByteOfADottedAddressChangedAgreesWithTheReference) {
+  static const char *const addresses[] = {"1.22.133.4", "123.45.6.78", "255.0.10.200",
+                                          "9.87.0.255"};
+  static const char bytes[] = {'0', '7',  '9',  '.', 'x',    'X', 'a',
+                               ' ', '\t', '\n', ',', '\x80', '\0'};
+  Checker checker;
+  for (const std::string address : addresses) {
+    for (std::size_t at = 0; at <= address.size(); ++at) {
+      for (const char byte : bytes) {
+        std::string changed = address;
+        if (at < address.size()) {
+          changed[at] = byte;
+          checker.check(reinterpret_cast<const unsigned char *>(changed.c_str()), changed.size());
+        }
+        std::string longer = address;
+        longer.insert(at, 1, byte);
+        checker.check(reinterpret_cast<const unsigned char *>(longer.c_str()), longer.size());
+      }
+    }
+  }
+  EXPECT_EQ(checker.wrong(), 0);
+  std::printf("%zu dotted-decimal texts changed at one place, %zu of them addresses\n",
+              checker.texts(), checker.accepted());
+}
+
 } // namespace
