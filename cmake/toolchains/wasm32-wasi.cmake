@@ -16,11 +16,12 @@ set(CMAKE_C_COMPILER clang-14)
 set(CMAKE_CXX_COMPILER clang++-14)
 set(CMAKE_C_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
-# GNU ar writes no symbol index that wasm-ld reads, and binutils' nm and size
-# cannot read wasm objects.
-set(CMAKE_AR llvm-ar-14)
-set(CMAKE_RANLIB llvm-ranlib-14)
-set(CMAKE_NM llvm-nm-14)
+# GNU ar writes no symbol index that wasm-ld reads, and binutils' nm cannot
+# read wasm objects; LLVM's tools of the same version can. They are cached,
+# so checks read them from the build tree (tests/scripts/reader-size.sh).
+find_program(CMAKE_AR llvm-ar-14 REQUIRED)
+find_program(CMAKE_RANLIB llvm-ranlib-14 REQUIRED)
+find_program(CMAKE_NM llvm-nm-14 REQUIRED)
 
 # clang finds Debian's wasi-libc by itself, in the multiarch places
 # /usr/include/wasm32-wasi and /usr/lib/wasm32-wasi. There is no C++ library
