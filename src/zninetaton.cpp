@@ -212,7 +212,7 @@ enum class Short {
 
 // The choice of a third digit: when d (the byte after two digits, less "0")
 // is a digit, value becomes with_third and next the byte after it, p + 3;
-// else both stay, next at the copy of the byte. p moves to the byte after
+// else both stay, next at the copy of the byte. p moves past the byte after
 // the part's digits either way. Made without a branch, since whether a
 // third digit follows is as likely as not in random addresses and a wrong
 // guess costs more than the whole part.
@@ -225,7 +225,7 @@ ZINTU_ALWAYS_INLINE void choose_third_digit(unsigned d, uint32_t with_third, uin
   asm("cmp $10, %[d]\n\t"
       "cmovb %[with_third], %[value]\n\t"
       "cmovb %[after_third], %[next]\n\t"
-      "adc $2, %[p]"
+      "adc $3, %[p]"
       : [value] "+r"(value), [next] "+r"(next), [p] "+r"(p)
       : [d] "r"(d), [with_third] "r"(with_third), [after_third] "r"(after_third)
       : "cc");
@@ -240,15 +240,17 @@ ZINTU_ALWAYS_INLINE void choose_third_digit(unsigned d, uint32_t with_third, uin
   const uintptr_t chosen = (reinterpret_cast<uintptr_t>(p + 3) & address_mask) |
                            (reinterpret_cast<uintptr_t>(next) & ~address_mask);
   next = reinterpret_cast<const unsigned char *>(chosen); // NOLINT(performance-no-int-to-ptr)
-  p += 2 + third;
+  p += 3 + third;
 #endif
 }
 
-// The part at p, when it is one to three decimal digits: its value, and p
-// moved to the byte after its digits, which is in `end`. A "0" that goes on
-// leaves p at the byte after it, in `end`, for the general reader. No byte
-// is read before the one ahead of it is known to go on the part.
-ZINTU_ALWAYS_INLINE Short read_short_part(const unsigned char *&p, uint32_t &value, unsigned &end) {
+// The part at p, when it is one to three decimal digits: its value, and the
+// byte after its digits in `end`, with p moved past that byte. A "0" that
+// goes on leaves the byte after it in `end` too, for the general reader. No
+// byte is read before the one ahead of it is known to go on the part.
+// `copies` is same_byte's table.
+ZINTU_ALWAYS_INLINE Short read_short_part(const unsigned char *&p, uint32_t &value, unsigned &end,
+                                          const unsigned char *copies) {
   const unsigned first = *p;
   // Unsigned: "0" and any byte below it wrap round to large values, so
   // this holds for "1" to "9" alone.
@@ -257,14 +259,15 @@ ZINTU_ALWAYS_INLINE Short read_short_part(const unsigned char *&p, uint32_t &val
       return Short::no_digit;
     }
     // A lone "0" is 0 in every base.
-    const unsigned c = *++p;
+    const unsigned c = p[1];
+    p += 2;
     end = c;
     value = 0;
     return decimal_value(c) <= 9 || (c | 0x20u) == 'x' ? Short::zero_goes_on : Short::read;
   }
   const unsigned second = p[1];
   if (ZINTU_UNLIKELY(decimal_value(second) > 9)) {
-    ++p;
+    p += 2;
     end = second;
     value = decimal_value(first);
     return Short::read;
@@ -276,7 +279,7 @@ ZINTU_ALWAYS_INLINE Short read_short_part(const unsigned char *&p, uint32_t &val
   // from the copy of the byte just read, chosen by address, so no byte of
   // the text is read twice and none past the part.
   const unsigned after_second = p[2];
-  const unsigned char *next = &same_byte.value[after_second];
+  const unsigned char *next = copies + after_second;
   choose_third_digit(decimal_value(after_second), value * 10 + after_second - '0', value, p, next);
   end = *next;
   return Short::read;
@@ -285,25 +288,24 @@ ZINTU_ALWAYS_INLINE Short read_short_part(const unsigned char *&p, uint32_t &val
 // Reads the part at p, one of the first three, on the path: true when it
 // is closed by a dot and fits in a byte, with p past the dot. Else `result`
 // is the text's answer, from the general reader where the text leaves the
-// path.
+// path, at the byte before p.
 template <unsigned count>
 ZINTU_ALWAYS_INLINE bool dotted_part(const unsigned char *&p, uint32_t &completed, int &result,
-                                     struct in_addr *dst) {
+                                     struct in_addr *dst, const unsigned char *copies) {
   uint32_t value = 0;
   unsigned end = 0;
-  const Short part = read_short_part(p, value, end);
+  const Short part = read_short_part(p, value, end, copies);
   if (ZINTU_UNLIKELY(part != Short::read)) {
-    result = part == Short::no_digit ? 0 : read_on(p, end, after_zero, completed, count, dst);
+    result = part == Short::no_digit ? 0 : read_on(p - 1, end, after_zero, completed, count, dst);
     return false;
   }
   // Fewer parts, a longer one, or no address: the general reader decides
   // from here, a part above 255 before a dot included.
   if (ZINTU_UNLIKELY(value > 0xff || end != '.')) {
-    result = read_on(p, end, value, completed, count, dst);
+    result = read_on(p - 1, end, value, completed, count, dst);
     return false;
   }
   completed = completed << 8 | value;
-  ++p;
   return true;
 }
 #endif
@@ -328,17 +330,23 @@ extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
   // the last closed by a dot. Nearly every text that programs read is of
   // this form, and here it costs no count, no loop and no branch on a
   // third digit.
+  // The copies' table by a pointer the compiler cannot see through, so it
+  // stays in a register for the four parts instead of being found anew for
+  // each.
+  const unsigned char *copies = same_byte.value;
+  ZINTU_OPAQUE(copies);
   uint32_t completed = 0;
   int result = 0;
-  if (!dotted_part<0>(p, completed, result, dst) || !dotted_part<1>(p, completed, result, dst) ||
-      !dotted_part<2>(p, completed, result, dst)) {
+  if (!dotted_part<0>(p, completed, result, dst, copies) ||
+      !dotted_part<1>(p, completed, result, dst, copies) ||
+      !dotted_part<2>(p, completed, result, dst, copies)) {
     return result;
   }
   uint32_t value = 0;
   unsigned end = 0;
-  const Short part = read_short_part(p, value, end);
+  const Short part = read_short_part(p, value, end, copies);
   if (ZINTU_UNLIKELY(part != Short::read)) {
-    return part == Short::no_digit ? 0 : read_on(p, end, after_zero, completed, 3, dst);
+    return part == Short::no_digit ? 0 : read_on(p - 1, end, after_zero, completed, 3, dst);
   }
   // The fourth part ends here: the NUL ends the text, anything else must be
   // white space. A fourth digit, like a fifth dot, makes it no address.
