@@ -7,11 +7,12 @@
 # (.text) and constant data (.rodata) of the reader's object with the
 # target's own `size`, and fails when either grows by more than 10 % over
 # the row. A WebAssembly object has sections of its own: the code is its
-# CODE section (the function bodies, each relocated immediate padded to five
-# bytes, as the object holds them until wasm-ld links it) and the constant
-# data its DATA section (the reader writes no data, so every segment there
-# is a constant). The README's row is the record: changing it is one line, in the
-# commit that makes the change, saying why.
+# CODE section (the function bodies, each relocated immediate padded to
+# five bytes, as the object holds them until wasm-ld links it) and the
+# constant data its DATA section (the reader writes no data, so every
+# segment there is a constant, with the few bytes that say where it goes).
+# The README's row is the record: changing it is one line, in the commit
+# that makes the change, saying why.
 #
 #   tests/scripts/reader-size.sh WORKDIR
 set -euo pipefail
