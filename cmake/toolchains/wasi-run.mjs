@@ -3,8 +3,8 @@
 // Runs a wasm32-wasi program under the build machine's Node, as an emulator
 // runs a cross target's: its standard streams are Node's, its arguments
 // follow its file, and its exit status becomes Node's. A trap (wasi-libc's
-// abort() is one) is reported on standard error and exits 134, as a
-// process that abort() ends does on the host. Node warns that WASI is
+// abort() is one) is reported on standard error and exits 134, the status a
+// shell gives a host process that abort() ends. Node warns that WASI is
 // experimental; the toolchain file runs this with --no-warnings, so the
 // program's output is all there is.
 //
