@@ -203,13 +203,6 @@ ZINTU_NOINLINE int read_on(const unsigned char *p, unsigned c, uint32_t value, u
 }
 
 #if ZINTU_DOTTED_DECIMAL_PATH
-// What the path made of a part.
-enum class Short {
-  read,         // one to three digits: the value, and the byte after them
-  no_digit,     // the part starts with no digit: no address
-  zero_goes_on, // a "0" followed by a digit or an x: octal or hexadecimal
-};
-
 // The choice of a third digit: when d (the byte after two digits, less "0")
 // is a digit, value becomes with_third and next the byte after it, p + 3;
 // else both stay, next at the copy of the byte. p moves past the byte after
@@ -244,33 +237,34 @@ ZINTU_ALWAYS_INLINE void choose_third_digit(unsigned d, uint32_t with_third, uin
 #endif
 }
 
-// The part at p, when it is one to three decimal digits: its value, and the
-// byte after its digits in `end`, with p moved past that byte. A "0" that
-// goes on leaves the byte after it in `end` too, for the general reader. No
-// byte is read before the one ahead of it is known to go on the part.
-// `copies` is same_byte's table.
-ZINTU_ALWAYS_INLINE Short read_short_part(const unsigned char *&p, uint32_t &value, unsigned &end,
-                                          const unsigned char *copies) {
+// The part at p, when it starts with a digit (else false): its value, and
+// the byte after its digits in `end`, with p moved past that byte. A "0"
+// followed by a digit or an x, which only the general reader reads, gives
+// the value after_zero. No byte is read before the one ahead of it is known
+// to go on the part. `copies` is same_byte's table.
+ZINTU_ALWAYS_INLINE bool read_short_part(const unsigned char *&p, uint32_t &value, unsigned &end,
+                                         const unsigned char *copies) {
   const unsigned first = *p;
   // Unsigned: "0" and any byte below it wrap round to large values, so
   // this holds for "1" to "9" alone.
   if (ZINTU_UNLIKELY(first - '1' > 8)) {
     if (first != '0') {
-      return Short::no_digit;
+      return false;
     }
-    // A lone "0" is 0 in every base.
+    // A lone "0" is 0 in every base; a "0" that goes on is octal or
+    // hexadecimal.
     const unsigned c = p[1];
     p += 2;
     end = c;
-    value = 0;
-    return decimal_value(c) <= 9 || (c | 0x20u) == 'x' ? Short::zero_goes_on : Short::read;
+    value = decimal_value(c) <= 9 || (c | 0x20u) == 'x' ? after_zero : 0;
+    return true;
   }
   const unsigned second = p[1];
   if (ZINTU_UNLIKELY(decimal_value(second) > 9)) {
     p += 2;
     end = second;
     value = decimal_value(first);
-    return Short::read;
+    return true;
   }
   // The digits' values by the bytes themselves: "0" is taken from both
   // at once.
@@ -282,7 +276,7 @@ ZINTU_ALWAYS_INLINE Short read_short_part(const unsigned char *&p, uint32_t &val
   const unsigned char *next = copies + after_second;
   choose_third_digit(decimal_value(after_second), value * 10 + after_second - '0', value, p, next);
   end = *next;
-  return Short::read;
+  return true;
 }
 
 // Reads the part at p, one of the first three, on the path: true when it
@@ -294,13 +288,13 @@ ZINTU_ALWAYS_INLINE bool dotted_part(const unsigned char *&p, uint32_t &complete
                                      struct in_addr *dst, const unsigned char *copies) {
   uint32_t value = 0;
   unsigned end = 0;
-  const Short part = read_short_part(p, value, end, copies);
-  if (ZINTU_UNLIKELY(part != Short::read)) {
-    result = part == Short::no_digit ? 0 : read_on(p - 1, end, after_zero, completed, count, dst);
+  if (ZINTU_UNLIKELY(!read_short_part(p, value, end, copies))) {
+    result = 0; // every part starts with a decimal digit
     return false;
   }
-  // Fewer parts, a longer one, or no address: the general reader decides
-  // from here, a part above 255 before a dot included.
+  // Fewer parts, a longer one, an octal or hexadecimal one, or no address:
+  // the general reader decides from here, a part above 255 before a dot
+  // included.
   if (ZINTU_UNLIKELY(value > 0xff || end != '.')) {
     result = read_on(p - 1, end, value, completed, count, dst);
     return false;
@@ -344,12 +338,12 @@ extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
   }
   uint32_t value = 0;
   unsigned end = 0;
-  const Short part = read_short_part(p, value, end, copies);
-  if (ZINTU_UNLIKELY(part != Short::read)) {
-    return part == Short::no_digit ? 0 : read_on(p - 1, end, after_zero, completed, 3, dst);
+  if (ZINTU_UNLIKELY(!read_short_part(p, value, end, copies))) {
+    return 0;
   }
-  // The fourth part ends here: the NUL ends the text, anything else must be
-  // white space. A fourth digit, like a fifth dot, makes it no address.
+  // The fourth part ends here at the NUL, or at white space; a part above a
+  // byte, an octal or hexadecimal one, a fourth digit or a fifth dot the
+  // general reader refuses or reads.
   const uint32_t address = completed << 8 | value;
   if (ZINTU_LIKELY((end | (value >> 8)) == 0)) {
     if (dst != nullptr) {
@@ -358,7 +352,7 @@ extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
     return 1;
   }
   if (value > 0xff || end == '.' || decimal_value(end) <= 9) {
-    return 0;
+    return read_on(p - 1, end, value, completed, 3, dst);
   }
   return accept_if_white_space(end, address, dst);
 #else
