@@ -55,6 +55,7 @@ struct HexTable {
 };
 constexpr HexTable hex_digit;
 
+#if ZINTU_DOTTED_DECIMAL_PATH
 // Each byte's own value, indexed by byte: where the reader has read a byte
 // already and must not read it from the text again, it reads it here.
 struct SameByte {
@@ -66,6 +67,7 @@ struct SameByte {
   }
 };
 constexpr SameByte same_byte;
+#endif
 
 inline bool is_white_space(unsigned c) {
   return c < 0x80 && static_cast<bool>(isspace(static_cast<int>(c)));
@@ -106,8 +108,10 @@ ZINTU_NOINLINE int accept_if_white_space(unsigned c, uint32_t address, struct in
 // part's leading "0" was read and `c` is the byte after it. Built for size,
 // there is no path, and the reader starts here at the text's first byte with
 // nothing read.
-constexpr uint32_t after_zero =
-    0xffffffffu; // no value the path hands over: it reads three digits at most
+#if ZINTU_DOTTED_DECIMAL_PATH
+// No value the path hands over: it reads three digits at most.
+constexpr uint32_t after_zero = 0xffffffffu;
+#endif
 
 // One pass written out branch by branch for speed (bench/); splitting it into
 // functions is what the complexity check asks and what the benchmarks refuse.
@@ -248,7 +252,7 @@ ZINTU_ALWAYS_INLINE bool read_short_part(const unsigned char *&p, uint32_t &valu
   // Unsigned: "0" and any byte below it wrap round to large values, so
   // this holds for "1" to "9" alone.
   if (ZINTU_UNLIKELY(first - '1' > 8)) {
-    if (first != '0') {
+    if (first != '0') { // cppcheck-suppress knownConditionTrueFalse ; "0" wraps first - '1' above
       return false;
     }
     // A lone "0" is 0 in every base; a "0" that goes on is octal or
@@ -283,9 +287,9 @@ ZINTU_ALWAYS_INLINE bool read_short_part(const unsigned char *&p, uint32_t &valu
 // is closed by a dot and fits in a byte, with p past the dot. Else `result`
 // is the text's answer, from the general reader where the text leaves the
 // path, at the byte before p.
-template <unsigned count>
-ZINTU_ALWAYS_INLINE bool dotted_part(const unsigned char *&p, uint32_t &completed, int &result,
-                                     struct in_addr *dst, const unsigned char *copies) {
+ZINTU_ALWAYS_INLINE bool dotted_part(unsigned count, const unsigned char *&p, uint32_t &completed,
+                                     int &result, struct in_addr *dst,
+                                     const unsigned char *copies) {
   uint32_t value = 0;
   unsigned end = 0;
   if (ZINTU_UNLIKELY(!read_short_part(p, value, end, copies))) {
@@ -331,9 +335,9 @@ extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
   ZINTU_OPAQUE(copies);
   uint32_t completed = 0;
   int result = 0;
-  if (!dotted_part<0>(p, completed, result, dst, copies) ||
-      !dotted_part<1>(p, completed, result, dst, copies) ||
-      !dotted_part<2>(p, completed, result, dst, copies)) {
+  if (!dotted_part(0, p, completed, result, dst, copies) ||
+      !dotted_part(1, p, completed, result, dst, copies) ||
+      !dotted_part(2, p, completed, result, dst, copies)) {
     return result;
   }
   uint32_t value = 0;
