@@ -23,6 +23,14 @@
 #define ZINTU_NOINLINE
 #endif
 
+// Inlined into its caller whatever the compiler judges of its size: a
+// helper that stands for code written out several times.
+#if defined(__GNUC__) || defined(__clang__)
+#define ZINTU_ALWAYS_INLINE inline __attribute__((always_inline))
+#else
+#define ZINTU_ALWAYS_INLINE inline
+#endif
+
 // Hides a value from the optimiser, which then cannot undo a choice made
 // without a branch; elsewhere the choice may become a branch again, which is
 // only slower.

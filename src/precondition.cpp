@@ -46,6 +46,9 @@ void precondition_failed(const char *expression, const char *file, unsigned line
 #elif defined(__NEWLIB__) || defined(__PICOLIBC__)
   // newlib's, and picolibc's, which marks itself as newlib too.
   __assert_func(file, static_cast<int>(line), function, expression);
+#elif defined(__wasi__)
+  // wasi-libc's takes the line as an int; its abort() is a trap.
+  __assert_fail(expression, file, static_cast<int>(line), function);
 #elif defined(__GLIBC__) || defined(__linux__)
   __assert_fail(expression, file, line, function);
 #else

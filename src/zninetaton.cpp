@@ -15,6 +15,14 @@
 #include <string.h>
 
 #include "compiler.hpp"
+
+// The dotted-decimal path in front of the general reader is built unless the
+// build asks for size, where the general reader alone reads every text.
+#if defined(__OPTIMIZE_SIZE__)
+#define ZINTU_DOTTED_DECIMAL_PATH 0
+#else
+#define ZINTU_DOTTED_DECIMAL_PATH 1
+#endif
 #include "precondition.hpp"
 
 namespace {
@@ -47,6 +55,7 @@ struct HexTable {
 };
 constexpr HexTable hex_digit;
 
+#if ZINTU_DOTTED_DECIMAL_PATH
 // Each byte's own value, indexed by byte: where the reader has read a byte
 // already and must not read it from the text again, it reads it here.
 struct SameByte {
@@ -58,6 +67,7 @@ struct SameByte {
   }
 };
 constexpr SameByte same_byte;
+#endif
 
 inline bool is_white_space(unsigned c) {
   return c < 0x80 && static_cast<bool>(isspace(static_cast<int>(c)));
@@ -91,64 +101,41 @@ ZINTU_NOINLINE int accept_if_white_space(unsigned c, uint32_t address, struct in
   return 1;
 }
 
-} // namespace
+// The general reader: every form of the notation, one byte at a time. The
+// dotted-decimal path below hands a text over to it at the byte where the
+// text leaves that form, with what it has read so far: `value` is then the
+// part's value and `c` the byte after its digits, or `after_zero` when the
+// part's leading "0" was read and `c` is the byte after it. Built for size,
+// there is no path, and the reader starts here at the text's first byte with
+// nothing read.
+#if ZINTU_DOTTED_DECIMAL_PATH
+// No value the path hands over: it reads three digits at most.
+constexpr uint32_t after_zero = 0xffffffffu;
+#endif
 
 // One pass written out branch by branch for speed (bench/); splitting it into
 // functions is what the complexity check asks and what the benchmarks refuse.
 // NOLINTNEXTLINE(readability-function-cognitive-complexity)
-extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
-  // A null text is the caller's bug. Spelled as C's NULL expands, not
-  // nullptr: the failure report carries the expression's text, and callers
-  // see "cp != ((void *)0)" there. So this one cast stays old-style.
-#if defined(__GNUC__) || defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wold-style-cast"
+ZINTU_NOINLINE int read_on(const unsigned char *p, unsigned c, uint32_t value, uint32_t completed,
+                           unsigned count, struct in_addr *dst) {
+  unsigned d = 0;
+#if ZINTU_DOTTED_DECIMAL_PATH
+  if (value == after_zero) {
+    goto after_leading_zero;
+  }
+  goto more_decimal_digits;
 #endif
-  ZINTU_REQUIRE(cp != ((void *)0), "zintu_net_aton");
-#if defined(__GNUC__) || defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
-  const auto *p = reinterpret_cast<const unsigned char *>(cp);
-  unsigned c = *p;
-  uint32_t completed = 0; // the parts closed by dots, first in the highest byte
-  unsigned count = 0;          // how many
-  // The part being read. A part that would no longer fit in 32 bits makes
-  // the text invalid; each loop finds that before the digit that would
-  // overflow is added, so every target does the arithmetic inline, 32-bit
-  // cores without a wide multiply included.
-  uint32_t value = 0;
   for (;;) {
-    unsigned d = decimal_value(c);
+    d = decimal_value(c);
     // Unsigned: "0" wraps d - 1 round to the largest value, so this holds
     // for "1" to "9" alone.
-    if (ZINTU_LIKELY(d - 1 <= 8)) {
-      // Decimal. Dotted-decimal parts have one to three digits, and nearly
-      // all have two or more, so the second digit gets a branch of its own.
+    if (d - 1 <= 8) {
       value = d;
-      if (ZINTU_LIKELY((d = decimal_value(c = *++p)) <= 9)) {
-        // Whether a third follows is as likely as not in random addresses,
-        // so no predictor can know it, and a wrong guess costs more than
-        // the whole part: the third byte is taken without a branch. The
-        // digit enters the value in arithmetic, and the byte after the
-        // part is read from the text past a third digit, else from the
-        // copy of the byte just read, chosen by address, so no byte of the
-        // text is read twice and none past the part. `third` is made
-        // opaque, or the compiler turns the choice back into a branch.
-        value = value * 10 + d;
-        const unsigned char after_second = *++p;
-        d = decimal_value(after_second);
-        uintptr_t third = d <= 9 ? 1 : 0;
-        ZINTU_OPAQUE(third);
-        // All ones past a third digit, else none. The choice of value * 10
-        // + d or value is a mask, not a multiply by 1 or 10: a core without
-        // a multiplier would call the compiler's runtime for that.
-        const uint32_t third_digit = 0u - static_cast<uint32_t>(third);
-        value = ((value * 10 + d) & third_digit) | (value & ~third_digit);
-        p += third;
-        const unsigned char *next = third != 0 ? p : &same_byte.value[after_second];
-        c = *next;
-      }
-      while (ZINTU_UNLIKELY((d = decimal_value(c)) <= 9)) {
+      c = *++p;
+#if ZINTU_DOTTED_DECIMAL_PATH
+    more_decimal_digits:
+#endif
+      while ((d = decimal_value(c)) <= 9) {
         // 0xffffffff is 429496729 tens and 5.
         if (value > 429496729u || (value == 429496729u && d > 5)) {
           return 0;
@@ -160,8 +147,11 @@ extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
       return 0;          // every part starts with a decimal digit
     } else {
       c = *++p; // the byte after the part's leading "0"
+#if ZINTU_DOTTED_DECIMAL_PATH
+    after_leading_zero:
+#endif
+      value = 0;
       if ((c | 0x20u) == 'x') {
-        value = 0;
         const unsigned char *digits = p + 1;
         while ((d = hex_digit.value[c = *++p]) != not_hex) {
           if (value > 0xfffffffu) { // a top digit that the shift would lose
@@ -175,7 +165,6 @@ extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
         }
       } else {
         // The leading "0" was the part's first octal digit.
-        value = 0;
         while ((d = decimal_value(c)) <= 7) {
           if (value > 0x1fffffffu) { // top bits that the shift would lose
             return 0;
@@ -189,10 +178,10 @@ extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
       }
     }
 
-    if (ZINTU_UNLIKELY(c != '.')) {
+    if (c != '.') {
       break;
     }
-    if (ZINTU_UNLIKELY(count == 3 || value > 0xff)) {
+    if (count == 3 || value > 0xff) {
       return 0;
     }
     completed = completed << 8 | value;
@@ -215,4 +204,162 @@ extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
     store(dst, address);
   }
   return 1;
+}
+
+#if ZINTU_DOTTED_DECIMAL_PATH
+// The choice of a third digit: when d (the byte after two digits, less "0")
+// is a digit, value becomes with_third and next the byte after it, p + 3;
+// else both stay, next at the copy of the byte. p moves past the byte after
+// the part's digits either way. Made without a branch, since whether a
+// third digit follows is as likely as not in random addresses and a wrong
+// guess costs more than the whole part.
+ZINTU_ALWAYS_INLINE void choose_third_digit(unsigned d, uint32_t with_third, uint32_t &value,
+                                            const unsigned char *&p, const unsigned char *&next) {
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(ZINTU_PORTABLE_THIRD_DIGIT)
+  // One compare for three choices: the carry is the flag, and adds itself
+  // to p. The compiler offers no way to ask for a conditional move.
+  const unsigned char *const after_third = p + 3;
+  asm("cmp $10, %[d]\n\t"
+      "cmovb %[with_third], %[value]\n\t"
+      "cmovb %[after_third], %[next]\n\t"
+      "adc $3, %[p]"
+      : [value] "+r"(value), [next] "+r"(next), [p] "+r"(p)
+      : [d] "r"(d), [with_third] "r"(with_third), [after_third] "r"(after_third)
+      : "cc");
+#else
+  // The flag as a mask of all ones or none. Opaque, or the compiler turns
+  // the choice back into a branch.
+  uintptr_t third = d <= 9 ? 1 : 0;
+  ZINTU_OPAQUE(third);
+  const uint32_t mask = 0u - static_cast<uint32_t>(third);
+  value = (with_third & mask) | (value & ~mask);
+  const uintptr_t address_mask = 0u - third;
+  const uintptr_t chosen = (reinterpret_cast<uintptr_t>(p + 3) & address_mask) |
+                           (reinterpret_cast<uintptr_t>(next) & ~address_mask);
+  next = reinterpret_cast<const unsigned char *>(chosen); // NOLINT(performance-no-int-to-ptr)
+  p += 3 + third;
+#endif
+}
+
+// The part at p, when it starts with a digit (else false): its value, and
+// the byte after its digits in `end`, with p moved past that byte. A "0"
+// followed by a digit or an x, which only the general reader reads, gives
+// the value after_zero. No byte is read before the one ahead of it is known
+// to go on the part. `copies` is same_byte's table.
+ZINTU_ALWAYS_INLINE bool read_short_part(const unsigned char *&p, uint32_t &value, unsigned &end,
+                                         const unsigned char *copies) {
+  const unsigned first = *p;
+  // Unsigned: "0" and any byte below it wrap round to large values, so
+  // this holds for "1" to "9" alone.
+  if (ZINTU_UNLIKELY(first - '1' > 8)) {
+    if (first != '0') { // cppcheck-suppress knownConditionTrueFalse ; "0" wraps first - '1' above
+      return false;
+    }
+    // A lone "0" is 0 in every base; a "0" that goes on is octal or
+    // hexadecimal.
+    const unsigned c = p[1];
+    p += 2;
+    end = c;
+    value = decimal_value(c) <= 9 || (c | 0x20u) == 'x' ? after_zero : 0;
+    return true;
+  }
+  const unsigned second = p[1];
+  if (ZINTU_UNLIKELY(decimal_value(second) > 9)) {
+    p += 2;
+    end = second;
+    value = decimal_value(first);
+    return true;
+  }
+  // The digits' values by the bytes themselves: "0" is taken from both
+  // at once.
+  value = first * 10 + second - '0' * 11;
+  // The byte after the part is read from the text past a third digit, else
+  // from the copy of the byte just read, chosen by address, so no byte of
+  // the text is read twice and none past the part.
+  const unsigned after_second = p[2];
+  const unsigned char *next = copies + after_second;
+  choose_third_digit(decimal_value(after_second), value * 10 + after_second - '0', value, p, next);
+  end = *next;
+  return true;
+}
+
+// Reads the part at p, one of the first three, on the path: true when it
+// is closed by a dot and fits in a byte, with p past the dot. Else `result`
+// is the text's answer, from the general reader where the text leaves the
+// path, at the byte before p.
+ZINTU_ALWAYS_INLINE bool dotted_part(unsigned count, const unsigned char *&p, uint32_t &completed,
+                                     int &result, struct in_addr *dst,
+                                     const unsigned char *copies) {
+  uint32_t value = 0;
+  unsigned end = 0;
+  if (ZINTU_UNLIKELY(!read_short_part(p, value, end, copies))) {
+    result = 0; // every part starts with a decimal digit
+    return false;
+  }
+  // Fewer parts, a longer one, an octal or hexadecimal one, or no address:
+  // the general reader decides from here, a part above 255 before a dot
+  // included.
+  if (ZINTU_UNLIKELY(value > 0xff || end != '.')) {
+    result = read_on(p - 1, end, value, completed, count, dst);
+    return false;
+  }
+  completed = completed << 8 | value;
+  return true;
+}
+#endif
+
+} // namespace
+
+extern "C" int zintu_net_aton(const char *cp, struct in_addr *dst) {
+  // A null text is the caller's bug. Spelled as C's NULL expands, not
+  // nullptr: the failure report carries the expression's text, and callers
+  // see "cp != ((void *)0)" there. So this one cast stays old-style.
+#if defined(__GNUC__) || defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wold-style-cast"
+#endif
+  ZINTU_REQUIRE(cp != ((void *)0), "zintu_net_aton");
+#if defined(__GNUC__) || defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+  const auto *p = reinterpret_cast<const unsigned char *>(cp);
+#if ZINTU_DOTTED_DECIMAL_PATH
+  // The dotted-decimal path: four parts of one to three digits, each but
+  // the last closed by a dot. Nearly every text that programs read is of
+  // this form, and here it costs no count, no loop and no branch on a
+  // third digit.
+  // The copies' table by a pointer the compiler cannot see through, so it
+  // stays in a register for the four parts instead of being found anew for
+  // each.
+  const unsigned char *copies = same_byte.value;
+  ZINTU_OPAQUE(copies);
+  uint32_t completed = 0;
+  int result = 0;
+  if (!dotted_part(0, p, completed, result, dst, copies) ||
+      !dotted_part(1, p, completed, result, dst, copies) ||
+      !dotted_part(2, p, completed, result, dst, copies)) {
+    return result;
+  }
+  uint32_t value = 0;
+  unsigned end = 0;
+  if (ZINTU_UNLIKELY(!read_short_part(p, value, end, copies))) {
+    return 0;
+  }
+  // The fourth part ends here at the NUL, or at white space; a part above a
+  // byte, an octal or hexadecimal one, a fourth digit or a fifth dot the
+  // general reader refuses or reads.
+  const uint32_t address = completed << 8 | value;
+  if (ZINTU_LIKELY((end | (value >> 8)) == 0)) {
+    if (dst != nullptr) {
+      store(dst, address);
+    }
+    return 1;
+  }
+  if (value > 0xff || end == '.' || decimal_value(end) <= 9) {
+    return read_on(p - 1, end, value, completed, 3, dst);
+  }
+  return accept_if_white_space(end, address, dst);
+#else
+  return read_on(p, *p, 0, 0, 0, dst);
+#endif
 }

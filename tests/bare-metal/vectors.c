@@ -4,7 +4,9 @@
  * The Cortex-M vector table for newlib's rdimon start-up, which has none:
  * the first stack pointer, the reset handler (the start-up's _start), and a
  * handler for every fault, which ends the run through semihosting so a
- * fault fails a test instead of hanging qemu.
+ * fault fails a test instead of hanging qemu. A program may take HardFault
+ * itself by defining HardFault_Handler (guard_tests.c names the text it was
+ * reading).
  */
 extern char __stack[];    /* the linker script's */
 extern void _start(void); /* rdimon's */
@@ -27,6 +29,8 @@ static void fault(void) {
   }
 }
 
+void HardFault_Handler(void) __attribute__((weak, alias("fault")));
+
 struct vector_table {
   char *stack;
   void (*handlers[15])(void);
@@ -34,4 +38,4 @@ struct vector_table {
 
 /* Reset, then NMI, HardFault and the configurable faults; the rest unused. */
 __attribute__((section(".vectors"), used)) static const struct vector_table vectors = {
-    __stack, {_start, fault, fault, fault, fault, fault}};
+    __stack, {_start, fault, HardFault_Handler, fault, fault, fault}};

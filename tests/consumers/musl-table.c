@@ -18,51 +18,24 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-struct accepted {
-  const char *text;
-  unsigned char bytes[4];
-};
-
 /* The tests' shared table of texts. */
-static const struct accepted accepted[] = {
-#define ZINTU_ACCEPTED(t, b0, b1, b2, b3) {t, {b0, b1, b2, b3}},
-#define ZINTU_REFUSED(t)
-#include "../support/cases.inc"
-#undef ZINTU_ACCEPTED
-#undef ZINTU_REFUSED
-};
-
-static const char *const refused[] = {
-#define ZINTU_ACCEPTED(t, b0, b1, b2, b3)
-#define ZINTU_REFUSED(t) t,
-#include "../support/cases.inc"
-#undef ZINTU_ACCEPTED
-#undef ZINTU_REFUSED
-};
-
-#define COUNT(a) (sizeof(a) / sizeof((a)[0]))
+#include "../support/cases.h"
 
 static int check_table(void) {
   int wrong = 0;
   size_t i;
-  for (i = 0; i < COUNT(accepted); ++i) {
+  for (i = 0; i < ZINTU_CASE_COUNT; ++i) {
+    const struct zintu_case *c = &zintu_cases[i];
     unsigned char out[4] = {0xee, 0xee, 0xee, 0xee};
-    const int verdict = zintu_net_aton(accepted[i].text, (struct in_addr *)(void *)out);
-    if (verdict != 1 || memcmp(out, accepted[i].bytes, 4) != 0) {
-      fprintf(stderr, "accepted #%u: got %d, %u.%u.%u.%u\n", (unsigned)i, verdict, out[0], out[1],
-              out[2], out[3]);
+    static const unsigned char untouched[4] = {0xee, 0xee, 0xee, 0xee};
+    const int verdict = zintu_net_aton(c->text, (struct in_addr *)(void *)out);
+    if (verdict != c->result || memcmp(out, c->result == 1 ? c->bytes : untouched, 4) != 0) {
+      fprintf(stderr, "case #%u: got %d, %u.%u.%u.%u, expected %d\n", (unsigned)i, verdict, out[0],
+              out[1], out[2], out[3], c->result);
       ++wrong;
     }
-    if (zintu_net_aton(accepted[i].text, NULL) != 1) {
-      fprintf(stderr, "accepted #%u: refused with no destination\n", (unsigned)i);
-      ++wrong;
-    }
-  }
-  for (i = 0; i < COUNT(refused); ++i) {
-    unsigned char out[4] = {0xee, 0xee, 0xee, 0xee};
-    const int verdict = zintu_net_aton(refused[i], (struct in_addr *)(void *)out);
-    if (verdict != 0 || out[0] != 0xee || out[1] != 0xee || out[2] != 0xee || out[3] != 0xee) {
-      fprintf(stderr, "refused #%u: got %d and a changed destination\n", (unsigned)i, verdict);
+    if (zintu_net_aton(c->text, NULL) != c->result) {
+      fprintf(stderr, "case #%u: another result with no destination\n", (unsigned)i);
       ++wrong;
     }
   }
@@ -139,7 +112,6 @@ int main(void) {
     fprintf(stderr, "%d differences\n", wrong);
     return 1;
   }
-  printf("%u accepted and %u refused texts as expected\n", (unsigned)COUNT(accepted),
-         (unsigned)COUNT(refused));
+  printf("%u texts of the table as expected\n", (unsigned)ZINTU_CASE_COUNT);
   return 0;
 }

@@ -10,7 +10,7 @@ each survivor must be in the reviewed list (equivalent.txt) with a reason,
 and every entry there must still match a survivor. Exits non-zero otherwise.
 
     tests/mutation/mutate.py [--build-dir DIR] [--cores 4,5] [--only TEXT]
-                             [--full] [--list] [--verbose]
+                             [--define NAME=VALUE] [--full] [--list] [--verbose]
     tests/mutation/mutate.py --check-keys [--clang-format PROGRAM]
 
 A mutant's key, the first four fields of its line in equivalent.txt, is
@@ -904,6 +904,9 @@ def main():
     parser.add_argument("--cores", help="comma-separated cores (default: this process's)")
     parser.add_argument("--only", action="append",
                         help="only mutants whose key holds this text (may be repeated)")
+    parser.add_argument("--define", action="append", default=[], metavar="NAME=VALUE",
+                        help="one more CMake cache entry for the build, e.g. to build a "
+                             "spelling of the code the default build leaves out (may be repeated)")
     parser.add_argument("--full", action="store_true",
                         help="run the tests in full, not in quick mode")
     parser.add_argument("--list", action="store_true", help="list the mutants and stop")
@@ -917,6 +920,7 @@ def main():
     if opts.check_keys:
         return check_keys(opts.clang_format)
     opts.build_dir = opts.build_dir.resolve()
+    CONFIGURE_OPTIONS.extend(f"-D{d}" for d in opts.define)
 
     sources = mutated_sources()
     originals, mutants = {}, []
@@ -982,7 +986,12 @@ def main():
     equivalent = [m for m in survivors if m.key in listed]
     real = [m for m in survivors if m.key not in listed]
     surviving_keys = {m.key for m in survivors}
-    stale = [] if opts.only else [k for k in listed if k not in surviving_keys]
+    # An entry is stale when its mutant was built and killed, or when no
+    # mutant has its key; one this build leaves out (the same object) is
+    # another build's to judge.
+    tested_keys = {k for k, (_, v, _) in results.items() if v != "identical"}
+    stale = [] if opts.only else [k for k in listed if k not in surviving_keys and
+                                  (k in tested_keys or k not in results)]
     verdicts = [v for _, v, _ in results.values()]
 
     # A survivor is printed as the line equivalent.txt would hold for it.

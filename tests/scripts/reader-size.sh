@@ -6,8 +6,13 @@
 # the host for x86-64, and the flags the row names), measures the code
 # (.text) and constant data (.rodata) of the reader's object with the
 # target's own `size`, and fails when either grows by more than 10 % over
-# the row. The README's row is the record: changing it is one line, in the
-# commit that makes the change, saying why.
+# the row. A WebAssembly object has sections of its own: the code is its
+# CODE section (the function bodies, each relocated immediate padded to
+# five bytes, as the object holds them until wasm-ld links it) and the
+# constant data its DATA section (the reader writes no data, so every
+# segment there is a constant, with the few bytes that say where it goes).
+# The README's row is the record: changing it is one line, in the commit
+# that makes the change, saying why.
 #
 #   tests/scripts/reader-size.sh WORKDIR
 set -euo pipefail
@@ -39,9 +44,13 @@ while read -r target flags code data; do
   object=$build/CMakeFiles/zintu.dir/src/zninetaton.cpp.o
   [[ -f $object ]] || object+=bj # .obj where the system is Generic
   [[ -f $object ]] || fail "$target $flags: no object of src/zninetaton.cpp in $build"
+  # The target's size beside its nm: arm-none-eabi-size, llvm-size-14.
+  size_tool=${nm_tool%nm*}size${nm_tool##*nm}
   # size -A: a line a section, name and bytes.
-  read -r got_code got_data < <("${nm_tool%nm}size" -A "$object" |
-    awk '$1 ~ /^\.text/ { c += $2 } $1 ~ /^\.rodata/ { d += $2 } END { print c + 0, d + 0 }')
+  read -r got_code got_data < <("$size_tool" -A "$object" |
+    awk '$1 ~ /^\.text/ || $1 == "CODE" { c += $2 }
+         $1 ~ /^\.rodata/ || $1 == "DATA" { d += $2 }
+         END { print c + 0, d + 0 }')
   ((got_code > 0)) || fail "$target $flags: no code measured in $object"
   verdict=ok
   if ((got_code * 10 > code * 11 || got_data * 10 > data * 11)); then

@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The zintu authors
 // SPDX-License-Identifier: MIT
-// The comparison with the reference reader, apart from reference_read
-// (reference_reader.cpp), which uses no C++ library code and so also runs on
-// bare-metal boards.
+// The comparison with the reference reader, apart from the reader itself
+// (reference_reader.c), which is C and so also runs on bare-metal boards.
 #include "reference_reader.hpp"
 
 #include <zintu/net.h>
@@ -29,7 +28,7 @@ std::string disagreement(const char *laid, const ReferenceVerdict &want) {
   if (area[0] != 0x5a || area[5] != 0x5a) {
     out << "bytes beside the destination changed; ";
   }
-  if (want.result == 1 && std::memcmp(area + 1, want.bytes.data(), 4) != 0) {
+  if (want.result == 1 && std::memcmp(area + 1, want.bytes, 4) != 0) {
     out << "stored " << unsigned(area[1]) << '.' << unsigned(area[2]) << '.' << unsigned(area[3])
         << '.' << unsigned(area[4]) << ", expected " << unsigned(want.bytes[0]) << '.'
         << unsigned(want.bytes[1]) << '.' << unsigned(want.bytes[2]) << '.'

@@ -10,29 +10,11 @@
 #include <cstring>
 #include <string>
 
+#include "alphabets.h"
 #include "guard_page.hpp"
 #include "reference_reader.hpp"
 
 namespace {
-
-// Digits that matter to octal and decimal, the first and last hexadecimal
-// letters in both cases, a letter that is not hexadecimal, both prefix
-// letters, the dot, two white-space bytes, "@" (the byte just below "a" once
-// case is folded) and a byte above 0x7f (a "1" with the top bit set).
-constexpr char alphabet[] = "0178"
-                            "9aAfFgxX. \t@\xb1";
-constexpr std::size_t symbols = sizeof alphabet - 1;
-
-// Every byte of every class edge the reader tests, and the bytes either side
-// of it: the decimal, octal and hexadecimal digits ('/' to ':', '6' to '8',
-// '`' to 'g', '@' to 'G'), both prefix letters, the dot, the edges of the
-// POSIX white space, the 0x80 limit and the last byte. Too many symbols for
-// six bytes, so these texts are shorter; each edge is met at every place a
-// short text can hold it.
-constexpr char wide_alphabet[] = "/01678"
-                                 "9:`abefg@ABEFGwxyWXY-."
-                                 "\x08\t\r\x0e\x1f !~\x7f\x80\x81\xfe\xff";
-constexpr std::size_t wide_symbols = sizeof wide_alphabet - 1;
 
 // ZINTU_EXHAUSTIVE_QUICK=1 settles for shorter texts in slow runs (valgrind).
 bool quick() {
@@ -120,12 +102,16 @@ void check_every_text(const char *letters, std::size_t count, std::size_t longes
               checker.texts(), longest, count, checker.accepted());
 }
 
+// The alphabets and their lengths are in alphabets.h, which the board
+// programs read too.
 TEST(Exhaustive, EveryShortTextAgreesWithTheReference) {
-  check_every_text(alphabet, symbols, quick() ? 5 : 6);
+  check_every_text(zintu_alphabet, sizeof zintu_alphabet - 1,
+                   quick() ? ZINTU_ALPHABET_LONGEST_QUICK : ZINTU_ALPHABET_LONGEST);
 }
 
 TEST(Exhaustive, EveryShortTextOfClassEdgesAgreesWithTheReference) {
-  check_every_text(wide_alphabet, wide_symbols, quick() ? 3 : 4);
+  check_every_text(zintu_wide_alphabet, sizeof zintu_wide_alphabet - 1,
+                   quick() ? ZINTU_WIDE_ALPHABET_LONGEST_QUICK : ZINTU_WIDE_ALPHABET_LONGEST);
 }
 
 // Parts at and around every limit, in every base, joined by dots into texts
@@ -179,6 +165,37 @@ TEST(Exhaustive, EveryDottedDecimalLayoutAgreesWithTheReference) {
   EXPECT_EQ(checker.wrong(), 0);
   std::printf("%zu dotted-decimal texts of one to %zu parts, %zu of them addresses\n",
               checker.texts(), most_parts, checker.accepted());
+}
+
+// Dotted-decimal addresses with one byte changed, or one more put in, at
+// every place: the text leaves the four short parts there, in whatever state
+// the reading is (after a first, second or third digit, where a dot or a
+// digit should be, after a lone "0", in the fourth part or past it), by a
+// digit, a dot, a prefix letter, another letter, white space, a byte that
+// ends nothing, a byte above 0x7f or the NUL.
+TEST(Exhaustive, EveryByteOfADottedAddressChangedAgreesWithTheReference) {
+  static const char *const addresses[] = {"1.22.133.4", "123.45.6.78", "255.0.10.200",
+                                          "9.87.0.255"};
+  static const char bytes[] = {'0', '7',  '9',  '.', 'x',    'X', 'a',
+                               ' ', '\t', '\n', ',', '\x80', '\0'};
+  Checker checker;
+  for (const std::string address : addresses) {
+    for (std::size_t at = 0; at <= address.size(); ++at) {
+      for (const char byte : bytes) {
+        std::string changed = address;
+        if (at < address.size()) {
+          changed[at] = byte;
+          checker.check(reinterpret_cast<const unsigned char *>(changed.c_str()), changed.size());
+        }
+        std::string longer = address;
+        longer.insert(at, 1, byte);
+        checker.check(reinterpret_cast<const unsigned char *>(longer.c_str()), longer.size());
+      }
+    }
+  }
+  EXPECT_EQ(checker.wrong(), 0);
+  std::printf("%zu dotted-decimal texts changed at one place, %zu of them addresses\n",
+              checker.texts(), checker.accepted());
 }
 
 } // namespace
