@@ -15,6 +15,7 @@
 #include <string.h>
 
 #include "compiler.hpp"
+#include "precondition.hpp"
 
 // The dotted-decimal path in front of the general reader is built unless the
 // build asks for size, where the general reader alone reads every text.
@@ -23,7 +24,6 @@
 #else
 #define ZINTU_DOTTED_DECIMAL_PATH 1
 #endif
-#include "precondition.hpp"
 
 namespace {
 
