@@ -139,7 +139,6 @@ template <typename Visit> void for_each_address_reader(Visit &&visit) {
 // Who reads a workload besides the library (zintu, and the baseline when
 // one is given), as flags.
 enum ReadBy : unsigned {
-  library_only = 0,
   with_inet_pton = 1, // its texts are dotted decimal or refused, which inet_pton answers as zintu
   with_floors = 2,    // the floors scan each text
   with_nothing = 4,   // "nothing", last: what the program costs with no reader, to take away
