@@ -39,6 +39,7 @@ static void print_text(const char *text, size_t length) {
   }
 }
 
+/* Says what failed and why, and ends the program with status 2. */
 static void fail(const char *what) {
   fprintf(stderr, "zintu-aton: %s: %s\n", what, strerror(errno));
   exit(2);
