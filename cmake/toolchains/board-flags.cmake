@@ -35,7 +35,9 @@ function(zintu_board_flags core link pickers hint)
       string(STRIP "${own}" own)
     endif()
     if(NOT kind STREQUAL "EXE_LINKER" AND own MATCHES "(^| )((${pickers})[^ ]*)")
-      message(FATAL_ERROR "${variable} has ${CMAKE_MATCH_2}, which picks the core: ${hint}")
+      message(FATAL_ERROR "${variable} has ${CMAKE_MATCH_2}, which picks the core: ${hint}. (A "
+                          "tree configured by the toolchain files of before keeps their core flags "
+                          "there: configure it again with --fresh.)")
     endif()
     string(STRIP "${with} ${own}" both)
     set(${variable} "${both}" PARENT_SCOPE)

@@ -48,9 +48,11 @@ if(NOT DEFINED zintu_default_linker_script)
 endif()
 set(ZINTU_BOARD_LINKER_SCRIPT "${zintu_default_linker_script}" CACHE STRING
     "The board's linker script, in tests/bare-metal")
-# CMake's checks build in projects of their own, which read this file again.
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ZINTU_CORTEX_CPU ZINTU_CORTEX_FPU
-     ZINTU_CORTEX_FLOAT_ABI ZINTU_BOARD_LIBC ZINTU_BOARD ZINTU_BOARD_LINKER_SCRIPT)
+# CMake's checks build in projects of their own, which read this file again,
+# as does a user's project built for the same board.
+set(ZINTU_BOARD_VARIABLES ZINTU_CORTEX_CPU ZINTU_CORTEX_FPU ZINTU_CORTEX_FLOAT_ABI ZINTU_BOARD_LIBC
+                          ZINTU_BOARD ZINTU_BOARD_LINKER_SCRIPT)
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ${ZINTU_BOARD_VARIABLES})
 
 if(ZINTU_CORTEX_CPU STREQUAL "")
   message(FATAL_ERROR "cortex-m.cmake needs the core: -DZINTU_CORTEX_CPU=cortex-m7, say "

@@ -41,8 +41,10 @@ if(NOT DEFINED zintu_default_cpu)
   set(zintu_default_cpu rv32)
 endif()
 set(ZINTU_RISCV_CPU "${zintu_default_cpu}" CACHE STRING "qemu's -cpu for the tests")
-# CMake's checks build in projects of their own, which read this file again.
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ZINTU_RISCV_ARCH ZINTU_RISCV_ABI ZINTU_RISCV_CPU)
+# CMake's checks build in projects of their own, which read this file again,
+# as does a user's project built for the same board.
+set(ZINTU_BOARD_VARIABLES ZINTU_RISCV_ARCH ZINTU_RISCV_ABI ZINTU_RISCV_CPU)
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ${ZINTU_BOARD_VARIABLES})
 if(ZINTU_RISCV_ARCH STREQUAL "")
   message(FATAL_ERROR "riscv32-board.cmake needs the core: -DZINTU_RISCV_ARCH=rv32imafc, say "
                       "(gcc's -march), and -DZINTU_RISCV_ABI for its ABI")
