@@ -7,8 +7,8 @@
 # instead of the _INIT variables, which a user's own flags replace whole (and
 # with them the core, which leaves an object for the compiler's default
 # core). A user's compile flag that picks the core itself (one that the
-# regular expression PICKERS matches) is an error naming the variables to set (HINT), since the
-# core's flags would contradict it.
+# regular expression PICKERS matches) is an error naming the variables to
+# set (HINT), since the core's flags would contradict it.
 #
 # The cache keeps the user's flags alone, as the user gave them (or CFLAGS,
 # CXXFLAGS and LDFLAGS); the normal variables, which the build and CMake's
@@ -28,12 +28,6 @@ function(zintu_board_flags core link pickers hint)
       set(${variable} "$ENV{${environment}}" CACHE STRING "The user's own ${kind} flags, after the core's")
     endif()
     set(own "$CACHE{${variable}}")
-    # A tree configured before kept the core's flags in the cache; they are
-    # not the user's.
-    if(NOT with STREQUAL "")
-      string(REPLACE "${with}" "" own "${own}")
-      string(STRIP "${own}" own)
-    endif()
     if(NOT kind STREQUAL "EXE_LINKER" AND own MATCHES "(^| )((${pickers})[^ ]*)")
       message(FATAL_ERROR "${variable} has ${CMAKE_MATCH_2}, which picks the core: ${hint}. (A "
                           "tree configured by the toolchain files of before keeps their core flags "
