@@ -2,12 +2,20 @@
 // SPDX-License-Identifier: MIT
 #include "precondition.hpp"
 
+#include <stdio.h>
+#include <stdlib.h>
+
+#if defined(__NEWLIB__) || defined(__PICOLIBC__)
+// Declared here rather than by <assert.h>, which says it never returns: a
+// firmware may supply its own, which may return, and the trap after the
+// call must stay.
+extern "C" void __assert_func(const char *file, int line, const char *function,
+                              const char *expression);
+#else
 // <assert.h> only declares the facility's entry points when NDEBUG is unset.
 #undef NDEBUG
 #include <assert.h>
-
-#include <stdio.h>
-#include <stdlib.h>
+#endif
 
 #if defined(ZINTU_COVERAGE)
 #include <signal.h>
@@ -44,8 +52,12 @@ void precondition_failed(const char *expression, const char *file, unsigned line
 #elif defined(__BIONIC__)
   __assert2(file, static_cast<int>(line), function, expression);
 #elif defined(__NEWLIB__) || defined(__PICOLIBC__)
-  // newlib's, and picolibc's, which marks itself as newlib too.
+  // newlib's, and picolibc's, which marks itself as newlib too. A firmware
+  // may define its own, and one that returns still ends here: a trap is the
+  // one instruction that ends the program on every core, where abort() would
+  // bring in the C library's signal code.
   __assert_func(file, static_cast<int>(line), function, expression);
+  __builtin_trap();
 #elif defined(__wasi__)
   // wasi-libc's takes the line as an int; its abort() is a trap.
   __assert_fail(expression, file, static_cast<int>(line), function);

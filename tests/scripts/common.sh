@@ -7,7 +7,7 @@
 # by ctest (see tests/CMakeLists.txt) or by hand; it works only below
 # WORKDIR, prints "-- " lines as it goes, and on a failure prints "FAIL: ..."
 # and exits non-zero. This file sets source_dir and jobs, and defines fail,
-# scratch, step, shared_switch, needed, exports and project_version.
+# scratch, step, shared_switch, needed, exports, project_version and within.
 # shellcheck shell=bash
 # shellcheck disable=SC2034 # jobs and source_dir are for the sourcing script
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -70,4 +70,10 @@ project_version() {
   version=$(sed -n 's/^ *VERSION \([0-9][0-9.]*\)$/\1/p' "$source_dir/CMakeLists.txt" | head -n 1)
   [[ -n $version ]] || fail "no VERSION in project() of CMakeLists.txt"
   echo "$version"
+}
+
+# within GOT RECORDED: whether GOT lies within 10 % of RECORDED, either way,
+# as the size checks hold their figures.
+within() {
+  (($1 * 10 <= $2 * 11 && $1 * 10 >= $2 * 9))
 }

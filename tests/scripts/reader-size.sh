@@ -5,9 +5,10 @@
 # for each row of the README's size table (the target's toolchain file, or
 # the host for x86-64, and the flags the row names), measures the code
 # (.text) and constant data (.rodata) of the reader's object with the
-# target's own `size`, and fails when either grows by more than 10 % over
-# the row. A WebAssembly object has sections of its own: the code is its
-# CODE section (the function bodies, each relocated immediate padded to
+# target's own `size`, and fails when either moves by more than 10 % either
+# way from the row, so a reader that grows shows, and so does a fast path
+# that vanishes. A WebAssembly object has sections of its own: the code is
+# its CODE section (the function bodies, each relocated immediate padded to
 # five bytes, as the object holds them until wasm-ld links it) and the
 # constant data its DATA section (the reader writes no data, so every
 # segment there is a constant, with the few bytes that say where it goes).
@@ -28,7 +29,7 @@ rows=$(sed -n '/<!-- reader sizes -->/,/^$/p' "$source_dir/README.md" |
   sed -n 's/^| `\([a-z0-9-]*\)` | `\([^`]*\)` | \([0-9]*\) | \([0-9]*\) |$/\1 \3 \4 \2/p')
 [[ -n $rows ]] || fail "README.md has no rows after <!-- reader sizes -->"
 
-grew=0
+moved=0
 while read -r target code data flags; do
   options=()
   [[ $target == x86-64 ]] || options+=(--toolchain "$source_dir/cmake/toolchains/$target.cmake")
@@ -56,10 +57,10 @@ while read -r target code data flags; do
          END { print c + 0, d + 0 }')
   ((got_code > 0)) || fail "$target $flags: no code measured in $object"
   verdict=ok
-  if ((got_code * 10 > code * 11 || got_data * 10 > data * 11)); then
-    verdict="grew by more than 10 %"
-    grew=1
+  if ! within "$got_code" "$code" || ! within "$got_data" "$data"; then
+    verdict="moved by more than 10 %"
+    moved=1
   fi
   echo "-- $target $flags: code $got_code (recorded $code), constant data $got_data (recorded $data): $verdict"
 done <<<"$rows"
-((grew == 0)) || fail "the reader grew; if that is meant, change its row of README.md's size table and say why"
+((moved == 0)) || fail "the reader's size moved; if that is meant, change its row of README.md's size table and say why"
