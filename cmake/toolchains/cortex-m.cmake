@@ -12,6 +12,8 @@
 #                           on, laid out by tests/bare-metal/ZINTU_BOARD.ld
 #                           (or ZINTU_BOARD_LINKER_SCRIPT there); empty for
 #                           none, which builds the library alone
+#   ZINTU_BOARD_LINK_FLAGS  the link flags in place of the board's (its C
+#                           library's start-up and its memory map)
 #
 # The files of the project's boards (cortex-m3.cmake and the others) give
 # these their defaults (zintu_default_cpu and the like) and include this
@@ -87,6 +89,9 @@ else()
 endif()
 if(NOT ZINTU_BOARD STREQUAL "")
   string(APPEND zintu_board_link " -T${zintu_board_dir}/${ZINTU_BOARD_LINKER_SCRIPT}")
+endif()
+if(DEFINED ZINTU_BOARD_LINK_FLAGS)
+  set(zintu_board_link "${ZINTU_BOARD_LINK_FLAGS}")
 endif()
 include(${CMAKE_CURRENT_LIST_DIR}/board-flags.cmake)
 zintu_board_flags("${zintu_cpu_flags}" "${zintu_board_link}" "-mcpu=|-march=|-mfpu=|-mfloat-abi=|-marm"

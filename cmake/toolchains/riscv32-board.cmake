@@ -11,6 +11,8 @@
 #                     FPU's registers
 #   ZINTU_RISCV_CPU   qemu's -cpu, with the same extensions; rv32, qemu's
 #                     own, has them all
+#   ZINTU_BOARD_LINK_FLAGS  the link flags in place of the board's (picolibc's
+#                     semihosting start-up and the virt machine's map)
 #
 # The files of the project's boards (rv32imac.cmake, rv32i.cmake) give these
 # their defaults (zintu_default_arch, zintu_default_cpu) and include this
@@ -56,8 +58,12 @@ set(zintu_board_dir ${CMAKE_CURRENT_LIST_DIR}/../../tests/bare-metal)
 get_filename_component(zintu_board_dir ${zintu_board_dir} ABSOLUTE)
 # The specs file puts picolibc's headers first, so compiling needs it too.
 set(zintu_cpu_flags "-march=${ZINTU_RISCV_ARCH} -mabi=${ZINTU_RISCV_ABI} --specs=picolibc.specs")
+set(zintu_board_link "--crt0=semihost --oslib=semihost -T${zintu_board_dir}/riscv32-virt.ld")
+if(DEFINED ZINTU_BOARD_LINK_FLAGS)
+  set(zintu_board_link "${ZINTU_BOARD_LINK_FLAGS}")
+endif()
 include(${CMAKE_CURRENT_LIST_DIR}/board-flags.cmake)
-zintu_board_flags("${zintu_cpu_flags}" "--crt0=semihost --oslib=semihost -T${zintu_board_dir}/riscv32-virt.ld"
+zintu_board_flags("${zintu_cpu_flags}" "${zintu_board_link}"
                   "-march=|-mabi=" "set ZINTU_RISCV_ARCH and ZINTU_RISCV_ABI instead")
 # picolibc's start-up is the whole of it; no program adds a source for it.
 set(ZINTU_BOARD_STARTUP "")

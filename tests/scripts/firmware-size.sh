@@ -37,7 +37,7 @@ while IFS='|' read -r library target link report text data bss; do
     cmake -S "$source_dir/tests/firmware-size" -B "$build" \
       --toolchain "$source_dir/cmake/toolchains/$target.cmake" -DZINTU_SOURCE_DIR="$source_dir" \
       -DCMAKE_BUILD_TYPE=Release "-DCMAKE_C_FLAGS_RELEASE=$flags" "-DCMAKE_CXX_FLAGS_RELEASE=$flags" \
-      "-DCMAKE_EXE_LINKER_FLAGS=$link -Wl,--gc-sections" >/dev/null
+      "-DZINTU_BOARD_LINK_FLAGS=$link -Wl,--gc-sections" >/dev/null
     cmake --build "$build" -j "$jobs" >/dev/null
   fi
   nm_tool=$(sed -n 's/^CMAKE_NM:FILEPATH=//p' "$build/CMakeCache.txt")
