@@ -59,24 +59,38 @@ def workloads(program, env):
     return entry, names
 
 
-def count(program, entry, workload, env):
+class CountFailed(Exception):
+    """count_calls ran badly under valgrind, or too long."""
+
+
+def count(program, entry, workload, env, timeout=None, preexec_fn=None):
     """(instructions, calls) of the reader on the workload."""
-    p = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
-                        f"--toggle-collect={entry}", str(program), READER, workload, str(PASSES)],
-                       env=env, capture_output=True, text=True)
+    command = ["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
+               f"--toggle-collect={entry}", str(program), READER, workload, str(PASSES)]
+    try:
+        p = subprocess.run(command, env=env, capture_output=True, text=True, timeout=timeout,
+                           preexec_fn=preexec_fn)
+    except subprocess.TimeoutExpired:
+        raise CountFailed(f"{workload}: valgrind took over {timeout:.0f} s") from None
     collected = re.search(r"Collected : (\d+)", p.stderr)
     calls = re.search(r": (\d+) calls", p.stdout)
     if p.returncode != 0 or not collected or not calls:
-        sys.exit(f"FAIL: valgrind {program} {READER} {workload} gave no count "
-                 f"(exit {p.returncode}):\n{p.stdout}{p.stderr[-2000:]}")
+        raise CountFailed(f"{workload}: valgrind {program} gave no count (exit {p.returncode}):\n"
+                          f"{p.stdout}{p.stderr[-2000:]}")
     return int(collected.group(1)), int(calls.group(1))
 
 
-def count_all(program, env=None):
-    """{workload: (instructions, calls)}, in count_calls' order."""
+def count_each(program, env=None, **kwargs):
+    """(workload, (instructions, calls)) for each, in count_calls' order."""
     env = environment(env)
     entry, names = workloads(program, env)
-    return {w: count(program, entry, w, env) for w in names}
+    for w in names:
+        yield w, count(program, entry, w, env, **kwargs)
+
+
+def count_all(program, env=None, **kwargs):
+    """{workload: (instructions, calls)}"""
+    return dict(count_each(program, env, **kwargs))
 
 
 def moved(got, against):
@@ -104,7 +118,11 @@ def read_record():
 
 def check(program):
     _, record = read_record()
-    counts = count_all(program)
+    try:
+        counts = count_all(program)
+    except CountFailed as e:
+        print(f"FAIL: {e}")
+        return 1
     failed = False
     for workload, (instructions, calls) in counts.items():
         a_call = instructions / calls
