@@ -132,7 +132,8 @@ def check(program):
             failed = True
             continue
         change = moved(a_call, record[workload])
-        verdict = "ok" if change is None else f"moved {change:+.1%}, more than {TOLERANCE:.0%}"
+        verdict = ("ok" if change is None else
+                   f"moved {change * 100:+.1f} %, more than {TOLERANCE * 100:.0f} %")
         print(f"-- {workload}: {instructions} instructions in {calls} calls, {a_call:.1f} a call "
               f"(recorded {record[workload]:.1f}): {verdict}")
         failed = failed or change is not None

@@ -791,7 +791,7 @@ class Worker:
                 change = counts.moved(got, unchanged)
                 if change is not None:
                     return (f"counts: {workload} {got:.1f} instructions a call, "
-                            f"{unchanged:.1f} unchanged ({change:+.1%})")
+                            f"{unchanged:.1f} unchanged ({change * 100:+.1f} %)")
         except counts.CountFailed as e:
             return f"counts: {e}".splitlines()[0]
         return ""
