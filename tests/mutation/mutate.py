@@ -976,6 +976,9 @@ def main():
         print(f"{len(mutants)} mutants")
         return 0
 
+    if not shutil.which("valgrind"):
+        sys.exit("FAIL: valgrind not found: the faults the tests pass are judged by their "
+                 "counts under it (Debian package valgrind)")
     cores = ([int(c) for c in opts.cores.split(",")] if opts.cores
              else sorted(os.sched_getaffinity(0)))
     started = time.monotonic()
