@@ -5,17 +5,18 @@
 
 Counts the instructions a call of zintu_net_aton on each workload that
 bench/count_calls counts, as bench/counts.sh counts them (callgrind, from
-the reader's own entry), and fails when one moves by more than 3 % either
-way from its line in record.txt. Valgrind's counts are exact, so a move is
-the code's, never the machine's; but they are the compiler's and the C
-library's, so the record holds for those it names alone.
+the reader's own entry), and fails when one moves from its line in
+record.txt by more than TOLERANCE, either way. Valgrind's counts are exact,
+so a move is the code's, never the machine's; but they are the compiler's
+and the C library's, so the record holds for those it names alone.
 
     tests/counts/counts.py --build-dir DIR [--c-compiler CC --cxx-compiler CXX]
     tests/counts/counts.py --program PATH/count_calls
 
 The first builds count_calls (Release, the library shared, as the release
 tree has it) in DIR; the second counts a count_calls already built.
-tests/mutation/mutate.py counts each surviving mutant the same way.
+tests/mutation/mutate.py counts each fault the unit tests pass the same
+way, against the unchanged library's counts in its own build.
 """
 
 import argparse
@@ -163,7 +164,10 @@ def build(build_dir: Path, c_compiler, cxx_compiler):
         p = subprocess.run(command, capture_output=True, text=True)
         if p.returncode != 0:
             sys.exit(f"FAIL: {' '.join(command)}:\n{(p.stdout + p.stderr)[-3000:]}")
-    return build_dir / "bench" / "count_calls"
+    found = [p for p in build_dir.rglob("count_calls") if p.is_file() and os.access(p, os.X_OK)]
+    if len(found) != 1:
+        sys.exit(f"FAIL: want one count_calls program in {build_dir}, found {found}")
+    return found[0]
 
 
 def main():
