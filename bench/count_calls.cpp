@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The zintu authors
 // SPDX-License-Identifier: MIT
-// Calls one reader on every text of one workload (bench/readers.hpp), for
+// Calls one reader on every text of one workload (bench/workloads.cpp), for
 // bench/counts.sh to run under valgrind: instructions and simulated branch
 // mispredictions a call.
 //
@@ -19,14 +19,11 @@
 #include <string>
 
 #include "readers.hpp"
+#include "workloads.hpp"
 
 namespace {
 
 using Read = std::uint64_t (*)(const char *);
-
-template <typename Reader> std::uint64_t read_with(const char *text) {
-  return Reader::read(text);
-}
 
 std::uint64_t read_all(Read read, const zintu::bench::Texts &w, long passes) {
   std::uint64_t sink = 0;
@@ -38,21 +35,26 @@ std::uint64_t read_all(Read read, const zintu::bench::Texts &w, long passes) {
   return sink;
 }
 
+std::uint64_t read_nothing(const char *text) {
+  return zintu::bench::Nothing::read(text);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
   zintu::bench::load_baseline("count_calls");
+  const auto &workloads = zintu::bench::workloads();
   if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
-    zintu::bench::for_each_reader(zintu::bench::workloads[0], [](auto reader) {
-      using Reader = decltype(reader);
-      std::printf("reader %s %s\n", Reader::name, Reader::entry);
-    });
-    for (const auto &entry : zintu::bench::workloads) {
-      if (entry.counted) {
+    for (const auto &reader : workloads[0].readers()) {
+      std::printf("reader %s %s\n", reader.name, reader.entry);
+    }
+    for (const auto &workload : workloads) {
+      if (workload.counted) {
         std::string readers;
-        zintu::bench::for_each_reader(
-            entry, [&](auto reader) { readers += std::string(" ") + decltype(reader)::name; });
-        std::printf("workload %s%s\n", entry.name, readers.c_str());
+        for (const auto &reader : workload.readers()) {
+          readers += std::string(" ") + reader.name;
+        }
+        std::printf("workload %s%s\n", workload.name, readers.c_str());
       }
     }
     return 0;
@@ -62,33 +64,32 @@ int main(int argc, char **argv) {
     return 2;
   }
   const char *reader = argv[1];
-  const char *workload = argv[2];
+  const char *name = argv[2];
   const long passes = argc > 3 ? std::atol(argv[3]) : 1;
 
-  const zintu::bench::WorkloadEntry *entry = nullptr;
-  for (const auto &e : zintu::bench::workloads) {
-    if (std::strcmp(workload, e.name) == 0) {
-      entry = &e;
+  const zintu::bench::Workload *workload = nullptr;
+  for (const auto &w : workloads) {
+    if (w.texts != nullptr && std::strcmp(name, w.name) == 0) {
+      workload = &w;
     }
   }
-  if (entry == nullptr) {
-    std::fprintf(stderr, "count_calls: unknown workload %s\n", workload);
+  if (workload == nullptr) {
+    std::fprintf(stderr, "count_calls: unknown workload %s\n", name);
     return 2;
   }
-  Read read = std::strcmp(reader, "nothing") == 0 ? read_with<zintu::bench::Nothing> : nullptr;
-  zintu::bench::for_each_reader(*entry, [&](auto r) {
-    using Reader = decltype(r);
-    if (std::strcmp(reader, Reader::name) == 0) {
-      read = read_with<Reader>;
+  Read read = std::strcmp(reader, "nothing") == 0 ? read_nothing : nullptr;
+  for (const auto &r : workload->readers()) {
+    if (std::strcmp(reader, r.name) == 0) {
+      read = r.read;
     }
-  });
+  }
   if (read == nullptr) {
-    std::fprintf(stderr, "count_calls: %s does not read the %s workload\n", reader, workload);
+    std::fprintf(stderr, "count_calls: %s does not read the %s workload\n", reader, name);
     return 2;
   }
-  const zintu::bench::Texts &w = entry->texts();
+  const zintu::bench::Texts &w = workload->texts();
   const std::uint64_t sink = read_all(read, w, passes);
-  std::printf("%s %s: %zu calls (%llu)\n", reader, workload,
+  std::printf("%s %s: %zu calls (%llu)\n", reader, name,
               w.size() * static_cast<std::size_t>(passes), static_cast<unsigned long long>(sink));
   return 0;
 }

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The zintu authors
 // SPDX-License-Identifier: MIT
-// The one table of readers and of the micro benchmarks' workloads, shared by
-// the timing program (bench_net_aton), the whole programs (bench_programs)
-// and the counting program (count_calls, bench/counts.sh).
+// The one table of readers, shared by the timing program (bench_net_aton),
+// the whole programs (bench_programs) and the counting program (count_calls,
+// bench/counts.sh); which of them read a workload is its row's (workloads.cpp).
 #ifndef ZINTU_BENCH_READERS_HPP
 #define ZINTU_BENCH_READERS_HPP
 
@@ -15,7 +15,6 @@
 
 #include "baseline.hpp"
 #include "byte_scan_floor.hpp"
-#include "workloads.hpp"
 
 namespace zintu::bench {
 
@@ -39,29 +38,24 @@ inline std::uint32_t address_of(Answer a) {
 // the address readers). `reads_in_place` says whether it reads an address
 // followed by white space and more, where it lies in a line (InPlace).
 
-// The library as users get it, through its exported routine.
-struct Zintu {
-  static constexpr const char *name = "zintu";
+// The library through a zintu_net_aton: as users get it (zintu, through
+// the exported routine), or as it was (baseline, baseline.hpp) when one is
+// given. Both entries are named zintu_net_aton, so bench/counts.sh counts
+// each in a run of its own, where the other is never called.
+template <const char *name_, int (*net_aton)(const char *, struct in_addr *)> struct Library {
+  static constexpr const char *name = name_;
   static constexpr const char *entry = "zintu_net_aton";
   static constexpr bool reads_in_place = true;
   static Answer read(const char *text) {
     struct in_addr a;
-    return answer(zintu_net_aton(text, &a) != 0, a);
+    return answer(net_aton(text, &a) != 0, a);
   }
 };
 
-// The library as it was (baseline.hpp), when one is given. Its entry has
-// the same name as zintu's, so bench/counts.sh counts each in a run of its
-// own, where the other is never called.
-struct Baseline {
-  static constexpr const char *name = "baseline";
-  static constexpr const char *entry = "zintu_net_aton";
-  static constexpr bool reads_in_place = true;
-  static Answer read(const char *text) {
-    struct in_addr a;
-    return answer(baseline_call(text, &a) != 0, a);
-  }
-};
+inline constexpr char zintu_name[] = "zintu";
+inline constexpr char baseline_name[] = "baseline";
+using Zintu = Library<zintu_name, zintu_net_aton>;
+using Baseline = Library<baseline_name, baseline_call>;
 
 // The platform's strict dotted-decimal reader. It takes a whole text, up to
 // its NUL, and nothing after the address.
@@ -78,6 +72,7 @@ struct InetPton {
 // Reads nothing: what the loop or the program around the calls costs alone.
 struct Nothing {
   static constexpr const char *name = "nothing";
+  static constexpr const char *entry = "";
   static constexpr bool reads_in_place = true;
   static Answer read(const char *) { return 0; }
 };
@@ -141,57 +136,39 @@ template <typename Visit> void for_each_address_reader(Visit &&visit) {
   visit(InetPton{});
 }
 
-struct WorkloadEntry {
-  const char *name;
-  const Texts &(*texts)();
-  int verdict;        // what zintu answers on every text
-  bool for_inet_pton; // dotted decimal or refused: inet_pton answers as zintu does
-  bool in_place;      // addresses where they lie in a line: read through InPlace
-  bool counted;       // bench/counts.sh counts it (the long texts it does not)
+// Who reads a workload besides the library (zintu, and the baseline when
+// one is given), as flags.
+enum ReadBy : unsigned {
+  with_inet_pton = 1, // its texts are dotted decimal or refused, which inet_pton answers as zintu
+  with_floors = 2,    // the floors scan each text
+  with_nothing = 4,   // "nothing", last: what the program costs with no reader, to take away
+  in_place = 8,       // addresses where they lie in a line, read through InPlace
 };
 
-inline const Texts &long_16KiB() {
-  return long_text(16 * 1024);
-}
-inline const Texts &long_1MiB() {
-  return long_text(1024 * 1024);
-}
-
-inline constexpr WorkloadEntry workloads[] = {
-    {"decimal", decimal, 1, true, false, true},
-    {"decimal_in_place", decimal_in_place, 1, true, true, true},
-    {"non_decimal", non_decimal, 1, false, false, true},
-    {"refused", refused, 0, true, false, true},
-    {"long_16KiB", long_16KiB, 1, false, false, false},
-    {"long_1MiB", long_1MiB, 1, false, false, false},
-};
-
-// Calls visit(Reader{}) for each address reader of the workload, in the
-// order of the results: inet_pton only where it answers as zintu does, and
-// in place each through InPlace.
-template <typename Visit>
-void for_each_address_reader(const WorkloadEntry &workload, Visit &&visit) {
+// Calls visit(Reader{}) for each reader of a workload read by `who`, in the
+// order of the results: the address readers (in place each through
+// InPlace), the floors, then nothing. The floors are never in place, where
+// they would read the rest of the line.
+template <unsigned who, typename Visit> void for_each_reader(Visit &&visit) {
   for_each_address_reader([&](auto reader) {
     using Reader = decltype(reader);
-    if (std::is_same_v<Reader, InetPton> && !workload.for_inet_pton) {
-      return;
+    if constexpr (std::is_same_v<Reader, InetPton>) {
+      if ((who & with_inet_pton) == 0) {
+        return;
+      }
     }
-    if (workload.in_place) {
+    if constexpr ((who & in_place) != 0) {
       visit(InPlace<Reader>{});
     } else {
       visit(reader);
     }
   });
-}
-
-// Calls visit(Reader{}) for each reader of the workload: its address
-// readers, then the floors, save in place, where they would read the rest
-// of the line.
-template <typename Visit> void for_each_reader(const WorkloadEntry &workload, Visit &&visit) {
-  for_each_address_reader(workload, visit);
-  if (!workload.in_place) {
+  if constexpr ((who & with_floors) != 0 && (who & in_place) == 0) {
     visit(TightFloor{});
     visit(Floor{});
+  }
+  if constexpr ((who & with_nothing) != 0) {
+    visit(Nothing{});
   }
 }
 

@@ -8,16 +8,21 @@ the micro benchmarks' time per text of each reader on each workload.
 
 Each REPORT is one process of a run: a bench_net_aton JSON report (.json,
 from bench/run.sh) or a bench_programs table (.tsv, from bench/programs.sh);
-given both kinds, both tables are printed.
+given both kinds, both tables are printed. The workloads, their readers and
+sizes are the programs' own (bench/workloads.cpp): named here are only the
+readers zintu and baseline, whose ratios are shown, and nothing, what a
+workload costs with no reader, taken from every time where it was timed.
 
 Micro benchmarks: a report should come from a run with
 --benchmark_repetitions=N (N > 1), whose medians are read; without
 repetitions each benchmark's one run is. Benchmarks are named
-WORKLOAD/READER; every ratio compares zintu with a peer timed on the same
-workload in the same run, and a row whose benchmarks the report lacks (a
-run with --benchmark_filter) is left out. When the run timed a baseline
-(bench/baseline.hpp), its ratios to the peers stand beside zintu's, and a
-second table gives zintu's time over the baseline's. Given several
+WORKLOAD/READER, and the report's context gives each workload's size and
+the workload it is set beside. Each ratio compares zintu with a peer timed
+on the same workload in the same run; one workload beside another is
+compared per text, or per byte for one text; a row whose benchmarks the
+report lacks (a run with --benchmark_filter) is left out. When the run
+timed a baseline (bench/baseline.hpp), its ratios stand beside zintu's, and
+a second table gives zintu's time over the baseline's. Given several
 reports, each ratio is the median of the reports' and its spread their
 lowest and highest. The chart, of the last report (default: per_text.svg
 beside it), needs matplotlib (Debian: python3-matplotlib); without it the
@@ -34,36 +39,11 @@ import re
 import statistics
 import sys
 
-# (workload, peer, target: the library's time at most this many times the
-# peer's, or None for a row shown without one). The targets are set on the
-# shuffled workloads alone, where no predictor learns the texts, and the
-# tight floor is the floor of record. In place, inet_pton is timed with the
-# copy it needs (bench/readers.hpp).
-RATIOS = [
-    ("decimal", "tight_floor", 1.45),
-    ("decimal", "inet_pton", 0.50),
-    ("decimal", "floor", None),
-    ("decimal_in_place", "inet_pton", None),
-    ("non_decimal", "tight_floor", None),
-    ("non_decimal", "floor", None),
-    ("refused", "inet_pton", None),
-    ("refused", "tight_floor", None),
-    ("refused", "floor", None),
-    ("decimal_learnt_order", "inet_pton", None),
-    ("decimal_learnt_order", "tight_floor", None),
-    ("long_16KiB", "tight_floor", None),
-    ("long_1MiB", "tight_floor", None),
-]
-# The library as users get it, and the library as it was when the run
-# timed it (bench/baseline.hpp).
+# The library as users get it, the library as it was when the run timed it
+# (bench/baseline.hpp), and no reader at all.
 ZINTU = "zintu"
 BASELINE = "baseline"
-# The workloads on which zintu's time is given over the baseline's, with
-# cold's apart (less the flush).
-AGAINST_BASELINE = ["decimal", "decimal_in_place", "non_decimal", "refused",
-                    "decimal_learnt_order", "long_16KiB", "long_1MiB"]
-# The long workloads' texts, NUL included, for the time per byte.
-LONG_BYTES = {"long_16KiB": 16 * 1024, "long_1MiB": 1024 * 1024}
+NOTHING = "nothing"
 # Google Benchmark's time units, in nanoseconds.
 NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
@@ -95,6 +75,20 @@ def medians_of(report):
     return median
 
 
+def workloads_of(report):
+    """The workloads as bench_net_aton gave them, in its order: each a dict
+    of name, texts, calls and bytes a run (0: not fixed), and beside."""
+    try:
+        return json.loads(report["context"]["workloads"])
+    except KeyError:
+        sys.exit("report.py: a micro report without its workloads (from an older bench_net_aton)")
+
+
+def readers_of(median, workload):
+    """The readers timed on the workload, in the order of the results."""
+    return [name.split("/", 1)[1] for name in median if name.split("/", 1)[0] == workload]
+
+
 def ours_of(median):
     """zintu, and the baseline when the run timed one."""
     if any(name.endswith(f"/{BASELINE}") for name in median):
@@ -102,56 +96,51 @@ def ours_of(median):
     return [ZINTU]
 
 
-def rows(median, ours):
+def rows(median, workloads, ours):
     """The table's rows from one report: (workload, ratio, a value for each
-    of ours, target), and the baseline's rows: (workload, ratio, value)."""
+    of ours), and the baseline's rows: (workload, ratio, value)."""
     # In nanoseconds, whatever unit each benchmark reported in.
-    time = {name: b["real_time"] * NS[b.get("time_unit", "ns")] for name, b in median.items()}
+    raw = {name: b["real_time"] * NS[b.get("time_unit", "ns")] for name, b in median.items()}
+    by_name = {w["name"]: w for w in workloads}
     table, against = [], []
 
-    def have(*names):
-        return all(name in time for name in names)
+    def less(workload):
+        """What is taken from the workload's times: nothing's, if timed."""
+        return f", less {NOTHING}'s" if f"{workload}/{NOTHING}" in raw else ""
 
-    for workload, peer, target in RATIOS:
-        if have(f"{workload}/{peer}", *(f"{workload}/{r}" for r in ours)):
-            table.append((workload, f"÷ {peer}",
-                          [time[f"{workload}/{r}"] / time[f"{workload}/{peer}"] for r in ours],
-                          target))
-    # What reading in place costs each reader of ours: the same addresses,
-    # each followed by white space and more, over each alone before its NUL.
-    if have(*(f"{w}/{r}" for w in ("decimal", "decimal_in_place") for r in ours)):
-        table.append(("decimal_in_place", "÷ its own on decimal",
-                      [time[f"decimal_in_place/{r}"] / time[f"decimal/{r}"] for r in ours],
-                      None))
-    # Reading is linear when a byte of the long text costs the same at 1 MiB
-    # as at 16 KiB.
-    if have(*(f"{w}/{r}" for w in LONG_BYTES for r in ours)):
-        table.append(("long", "per byte, 1 MiB ÷ 16 KiB",
-                      [(time[f"long_1MiB/{r}"] / LONG_BYTES["long_1MiB"]) /
-                       (time[f"long_16KiB/{r}"] / LONG_BYTES["long_16KiB"]) for r in ours], 1.2))
-    # A cold call: the flush alone ("nothing") is taken from each time. The
-    # floors' code is not among the flushed lines, so beside them the cold
-    # time says little; what it costs is shown in ns, and beside inet_pton,
-    # whose surroundings are flushed too.
-    if have("cold/nothing", *(f"cold/{r}" for r in ours)):
-        flush = time["cold/nothing"]
-        table.append(("cold", "less the flush, ns a call",
-                      [time[f"cold/{r}"] - flush for r in ours], None))
-        if have("cold/inet_pton"):
-            table.append(("cold", "less the flush, ÷ inet_pton's",
-                          [(time[f"cold/{r}"] - flush) / (time["cold/inet_pton"] - flush)
-                           for r in ours], None))
-    # The change judged: each workload's time with zintu over its time with
-    # the baseline, timed in the same run.
-    if BASELINE in ours:
-        for workload in AGAINST_BASELINE:
-            if have(f"{workload}/{ZINTU}", f"{workload}/{BASELINE}"):
-                against.append((workload, f"{ZINTU} ÷ {BASELINE}",
-                                time[f"{workload}/{ZINTU}"] / time[f"{workload}/{BASELINE}"]))
-        if have("cold/nothing", f"cold/{ZINTU}", f"cold/{BASELINE}"):
-            flush = time["cold/nothing"]
-            against.append(("cold", f"less the flush, {ZINTU} ÷ {BASELINE}",
-                            (time[f"cold/{ZINTU}"] - flush) / (time[f"cold/{BASELINE}"] - flush)))
+    def time(workload, reader):
+        flush = raw.get(f"{workload}/{NOTHING}", 0.0)
+        return raw[f"{workload}/{reader}"] - flush
+
+    def per_unit(workload, reader):
+        """The time per text, or per byte for a workload of one text."""
+        w = by_name[workload]
+        return time(workload, reader) / (w["bytes"] if w["texts"] == 1 else w["calls"])
+
+    def have(workload, *readers):
+        return all(f"{workload}/{r}" in raw for r in readers)
+
+    for w in workloads:
+        workload = w["name"]
+        if not have(workload, *ours):
+            continue
+        for peer in readers_of(median, workload):
+            if peer not in ours and peer != NOTHING:
+                table.append((workload, f"÷ {peer}{less(workload)}",
+                              [time(workload, r) / time(workload, peer) for r in ours]))
+        if less(workload):
+            table.append((workload, f"ns a call{less(workload)}",
+                          [time(workload, r) / w["calls"] for r in ours]))
+        beside = w["beside"]
+        if beside in by_name and have(beside, *ours):
+            unit = "byte" if w["texts"] == 1 else "text"
+            table.append((workload, f"÷ its own on {beside}, per {unit}",
+                          [per_unit(workload, r) / per_unit(beside, r) for r in ours]))
+        # The change judged: the workload's time with zintu over its time
+        # with the baseline, timed in the same run.
+        if BASELINE in ours:
+            against.append((workload, f"{ZINTU} ÷ {BASELINE}{less(workload)}",
+                            time(workload, ZINTU) / time(workload, BASELINE)))
     return table, against
 
 
@@ -159,6 +148,7 @@ def micro_table(reports):
     medians = [medians_of(report) for report in reports]
     if not all(medians):
         sys.exit("report.py: no benchmarks in a micro report")
+    workloads = workloads_of(reports[0])
     ours = ours_of(medians[0])
     ctx = reports[0]["context"]
     reps = max((b.get("repetitions", 1) for b in reports[0]["benchmarks"]), default=1)
@@ -171,10 +161,10 @@ def micro_table(reports):
     print()
     # The rows as the first report has them, each with its values from
     # every report.
-    each = [rows(m, ours) for m in medians]
+    each = [rows(m, workloads_of(r), ours) for m, r in zip(medians, reports)]
     columns = "".join(f" {r} | spread |" if several else f" {r} |" for r in ours)
-    print(f"| workload | ratio |{columns} target | met |")
-    print("|---|---|" + ("---:|---|" if several else "---:|") * len(ours) + "---|---|")
+    print(f"| workload | ratio |{columns}")
+    print("|---|---|" + ("---:|---|" if several else "---:|") * len(ours))
 
     def cells(values):
         if not several:
@@ -182,16 +172,12 @@ def micro_table(reports):
         mid, lo, hi = spread(values)
         return f"{mid:.2f} | {lo:.2f}–{hi:.2f}"
 
-    for workload, what_, _, target in each[0][0]:
+    for workload, what_, _ in each[0][0]:
         key = (workload, what_)
         found = [next((row for row in table_ if row[:2] == key), None) for table_, _ in each]
         found = [row for row in found if row is not None]
         values = [[row[2][k] for row in found] for k in range(len(ours))]
-        # The target is the library's: the first column.
-        first = statistics.median(values[0])
-        met = "" if target is None else ("yes" if first <= target else "no")
-        shown = "" if target is None else f"≤ {target}"
-        print(f"| {workload} | {what_} | {' | '.join(cells(v) for v in values)} | {shown} | {met} |")
+        print(f"| {workload} | {what_} | {' | '.join(cells(v) for v in values)} |")
     if each[0][1]:
         print()
         print(f"| workload | ratio | value |{' spread |' if several else ''}")
@@ -200,10 +186,10 @@ def micro_table(reports):
             values = [row[2] for _, against in each for row in against
                       if row[:2] == (workload, what_)]
             print(f"| {workload} | {what_} | {cells(values)} |")
-    return medians[-1]
+    return medians[-1], workloads_of(reports[-1])
 
 
-def chart(median, path):
+def chart(median, workloads, path):
     try:
         import matplotlib
         matplotlib.use("svg")
@@ -213,37 +199,40 @@ def chart(median, path):
         return
     matplotlib.rcParams["svg.fonttype"] = "none"  # text stays text
     matplotlib.rcParams["svg.hashsalt"] = "zintu"  # same ids on every run
+    # Many texts per text, one text per byte; a workload timed with nothing
+    # (the cold calls) is left out, as its times are mostly nothing's.
+    charted = [w for w in workloads
+               if f"{w['name']}/{NOTHING}" not in median
+               and any(name.startswith(f"{w['name']}/") for name in median)]
     panels = [
-        ("ns per text", ["decimal", "decimal_in_place", "non_decimal", "refused",
-                         "decimal_learnt_order"],
+        ("ns per text", [w for w in charted if w["texts"] > 1],
          lambda w, b: b["per_text"] * 1e9),
-        ("ns per byte", ["long_16KiB", "long_1MiB"],
-         lambda w, b: b["real_time"] * NS[b.get("time_unit", "ns")] / LONG_BYTES[w]),
+        ("ns per byte", [w for w in charted if w["texts"] == 1],
+         lambda w, b: b["real_time"] * NS[b.get("time_unit", "ns")] / w["bytes"]),
     ]
-    # The readers of the charted workloads alone: the cold ones' "nothing"
-    # would take a bar's room with no bar.
-    charted = {w for _, workloads, _ in panels for w in workloads}
+    panels = [p for p in panels if p[1]]
     readers = []
-    for name in median:
-        workload, reader = name.split("/", 1)
-        if workload in charted and reader not in readers:
-            readers.append(reader)
-    fig, axes = plt.subplots(1, 2, figsize=(11, 3.6), width_ratios=[5, 2])
+    for w in charted:
+        for reader in readers_of(median, w["name"]):
+            if reader not in readers:
+                readers.append(reader)
+    fig, axes = plt.subplots(1, len(panels), figsize=(11, 3.6), squeeze=False,
+                             width_ratios=[len(p[1]) for p in panels])
     width = 0.8 / len(readers)
-    for ax, (unit, workloads, value) in zip(axes, panels):
+    for ax, (unit, shown, value) in zip(axes[0], panels):
         for i, reader in enumerate(readers):
             xs, ys = [], []
-            for j, w in enumerate(workloads):
-                b = median.get(f"{w}/{reader}")
+            for j, w in enumerate(shown):
+                b = median.get(f"{w['name']}/{reader}")
                 if b is not None:
                     xs.append(j + (i - (len(readers) - 1) / 2) * width)
                     ys.append(value(w, b))
             bars = ax.bar(xs, ys, width, label=reader)
             ax.bar_label(bars, fmt="%.1f" if unit == "ns per text" else "%.2f", fontsize=7)
-        ax.set_xticks(range(len(workloads)), workloads, fontsize=8)
+        ax.set_xticks(range(len(shown)), [w["name"] for w in shown], fontsize=8)
         ax.set_ylabel(unit)
         ax.spines[["top", "right"]].set_visible(False)
-    axes[0].legend(frameon=False, fontsize=8)
+    axes[0][0].legend(frameon=False, fontsize=8)
     fig.suptitle("bench_net_aton: median time of one run (lower is better)", fontsize=10)
     fig.tight_layout()
     fig.savefig(path, metadata={"Date": None})
@@ -283,7 +272,7 @@ def programs_table(paths):
     for key in sorted(rows_, key=lambda k: (workloads.index(k[0]), k[1] != ZINTU,
                                             order.index(k))):
         workload, reader = key
-        what = "eviction alone" if reader == "nothing" else reader
+        what = "eviction alone" if reader == NOTHING else reader
         cells = ""
         for c in columns:
             medians = rows_[key].get(c)
@@ -304,9 +293,9 @@ def main():
         for path in micro:
             with open(path) as f:
                 reports.append(json.load(f))
-        last = micro_table(reports)
+        last, workloads = micro_table(reports)
         # The chart is of one run, the last.
-        chart(last, chart_path or
+        chart(last, workloads, chart_path or
               os.path.join(os.path.dirname(os.path.abspath(micro[-1])), "per_text.svg"))
     if programs:
         if micro:

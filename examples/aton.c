@@ -7,9 +7,10 @@
  *   zintu-aton                read one text a line from standard input
  *
  * Exit status: 0 when every text was an address, 1 when any was not, 2 on a
- * usage error.
+ * usage error or when it cannot read its input, write its output or get
+ * memory; it stops at the first such error and says which on stderr.
  */
-#include <limits.h>
+#include <errno.h>
 #include <locale.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -24,30 +25,47 @@ static void usage(FILE *out) {
         out);
 }
 
-/* Echoes the text with unprintable bytes escaped, so odd input cannot drive
- * the terminal. */
-static void print_text(const char *text) {
-  const unsigned char *p;
-  for (p = (const unsigned char *)text; *p != '\0'; ++p) {
-    if (*p >= 0x20 && *p < 0x7f && *p != '\\') {
-      putchar(*p);
+/* Echoes the text's bytes, a NUL among them, with unprintable ones escaped, so
+ * odd input cannot drive the terminal. */
+static void print_text(const char *text, size_t length) {
+  const unsigned char *p = (const unsigned char *)text;
+  size_t i;
+  for (i = 0; i < length; ++i) {
+    if (p[i] >= 0x20 && p[i] < 0x7f && p[i] != '\\') {
+      putchar(p[i]);
     } else {
-      printf("\\x%02x", *p);
+      printf("\\x%02x", p[i]);
     }
   }
 }
 
-/* Returns 1 when text is an address. */
-static int report(const char *text) {
+/* Says what failed and why, and ends the program with status 2. */
+static void fail(const char *what) {
+  fprintf(stderr, "zintu-aton: %s: %s\n", what, strerror(errno));
+  exit(2);
+}
+
+/* A write that fails (a full disk, a closed pipe with SIGPIPE ignored) ends
+ * the program at once, not after the rest of its input. */
+static void check_output(void) {
+  if (ferror(stdout)) {
+    fail("cannot write standard output");
+  }
+}
+
+/* Returns 1 when the text's length bytes are an address. A text holding a
+ * NUL cannot be handed to the library whole, so it is none. */
+static int report(const char *text, size_t length) {
   struct in_addr address;
   const unsigned char *b = (const unsigned char *)&address;
-  int ok = zintu_net_aton(text, &address);
-  print_text(text);
+  int ok = memchr(text, '\0', length) == NULL && zintu_net_aton(text, &address);
+  print_text(text, length);
   if (ok) {
     printf(" -> %u.%u.%u.%u\n", b[0], b[1], b[2], b[3]);
   } else {
     fputs(" -> not an address\n", stdout);
   }
+  check_output();
   return ok;
 }
 
@@ -56,52 +74,35 @@ static void out_of_memory(void) {
   exit(2);
 }
 
-/* Reads one line of any length, without its newline, into memory the caller
- * frees; NULL at the end of the input or on a read error (see ferror). A NUL
- * byte in a line ends the text there, as in any C string. */
-static char *read_line(FILE *in) {
+/* Reads one line of any length, NUL bytes and all, without its newline, into
+ * memory the caller frees, and sets *length; NULL at the end of the input or
+ * on a read error (see ferror). */
+static char *read_line(FILE *in, size_t *length) {
   size_t size = 128;
-  size_t used = 0; /* bytes of the line read before the current piece */
-  char *line = NULL;
-  for (;;) {
-    size_t room;
-    size_t last; /* the piece's last byte */
-    int piece;
-    char *bigger = realloc(line, size);
-    if (bigger == NULL) {
-      free(line);
-      out_of_memory();
-    }
-    line = bigger;
-    room = size - used;
-    piece = room > INT_MAX ? INT_MAX : (int)room;
-    last = used + (size_t)piece - 1;
-    /* fgets writes its terminator into the piece's last byte only when it
-     * stopped for room, so a mark there tells a long line from a short one,
-     * even when the line holds NUL bytes. */
-    line[last] = 'x';
-    if (fgets(line + used, piece, in) == NULL) {
-      if (used == 0) {
+  size_t used = 0;
+  char *line = malloc(size);
+  int c;
+  if (line == NULL) {
+    out_of_memory();
+  }
+  while ((c = getc(in)) != EOF && c != '\n') {
+    if (used + 1 == size) { /* the terminator needs the last byte */
+      char *bigger = size > (size_t)-1 / 2 ? NULL : realloc(line, size * 2);
+      if (bigger == NULL) {
         free(line);
-        return NULL;
+        out_of_memory();
       }
-      line[used] = '\0'; /* the input ended right after a full piece */
-      return line;
+      line = bigger;
+      size *= 2;
     }
-    if (line[last] != '\0' || line[last - 1] == '\n') {
-      used += strlen(line + used);
-      break;
-    }
-    used = last;
-    if (size > (size_t)-1 / 2) {
-      free(line);
-      out_of_memory();
-    }
-    size *= 2;
+    line[used++] = (char)c;
   }
-  if (used > 0 && line[used - 1] == '\n') {
-    line[used - 1] = '\0';
+  if (c == EOF && used == 0) {
+    free(line);
+    return NULL;
   }
+  line[used] = '\0';
+  *length = used;
   return line;
 }
 
@@ -117,6 +118,8 @@ int main(int argc, char **argv) {
       first = 2;
     } else if (strcmp(argv[1], "-h") == 0 || strcmp(argv[1], "--help") == 0) {
       usage(stdout);
+      fflush(stdout);
+      check_output();
       return 0;
     } else {
       fprintf(stderr, "zintu-aton: unknown option '%s'\n", argv[1]);
@@ -128,22 +131,21 @@ int main(int argc, char **argv) {
   if (first < argc) {
     int i;
     for (i = first; i < argc; ++i) {
-      all_ok &= report(argv[i]);
+      all_ok &= report(argv[i], strlen(argv[i]));
     }
   } else {
     char *line;
-    while ((line = read_line(stdin)) != NULL) {
-      all_ok &= report(line);
+    size_t length;
+    while ((line = read_line(stdin, &length)) != NULL) {
+      all_ok &= report(line, length);
       free(line);
     }
     if (ferror(stdin)) {
-      fputs("zintu-aton: error reading standard input\n", stderr);
-      return 2;
+      fail("cannot read standard input");
     }
   }
 
-  if (fflush(stdout) != 0) {
-    return 2;
-  }
+  fflush(stdout);
+  check_output();
   return all_ok ? 0 : 1;
 }

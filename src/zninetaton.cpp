@@ -18,8 +18,9 @@
 #include "precondition.hpp"
 
 // The dotted-decimal path in front of the general reader is built unless the
-// build asks for size, where the general reader alone reads every text.
-#if defined(__OPTIMIZE_SIZE__)
+// build asks for size, or for the small reader (ZINTU_SMALL_READER) at any
+// optimisation; then the general reader alone reads every text.
+#if defined(__OPTIMIZE_SIZE__) || defined(ZINTU_SMALL_READER)
 #define ZINTU_DOTTED_DECIMAL_PATH 0
 #else
 #define ZINTU_DOTTED_DECIMAL_PATH 1

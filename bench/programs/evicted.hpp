@@ -69,19 +69,24 @@ inline std::size_t l2_bytes() {
 }
 
 #if defined(ZINTU_BENCH_COLD)
-// Cold calls (cold.hpp), on the decimal workload's texts in turn, as the
-// micro benchmark's.
+// Cold calls (cold.hpp), `calls` a run, on the decimal workload's texts in
+// turn: each reader from the first text on, so all read the same ones. The
+// micro benchmark makes one a run, the whole program 3000.
 class Cold {
 public:
   explicit Cold(std::size_t calls) : calls_(calls), spans_(cold_spans()) {}
   template <typename R> std::uint64_t run() {
+    static std::size_t next = 0; // this reader's
     const Texts &texts = decimal();
     std::uint64_t sum = 0;
     for (std::size_t i = 0; i < calls_; ++i) {
-      sum = mix(sum, cold_call<R>(spans_, texts[i % texts.size()]));
+      sum = mix(sum, cold_call<R>(spans_, texts[next]));
+      next = next + 1 == texts.size() ? 0 : next + 1;
     }
     return sum;
   }
+  std::size_t calls() const { return calls_; }
+  std::size_t texts() const { return decimal().size(); }
 
 private:
   std::size_t calls_;

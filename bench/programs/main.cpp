@@ -18,26 +18,20 @@
 // workload evicts caches between calls, "nothing" is the eviction alone,
 // taken from every time before the ratio.
 //
-// The programs' bodies are in the headers beside this file, a kind each;
-// their readers, texts and cold calls are the micro benchmarks' own
-// (readers.hpp, texts.hpp, cold.hpp).
+// The workloads are the rows of bench/workloads.cpp timed as whole
+// programs; their bodies are in the headers beside this file, a kind each.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "../cold.hpp"
 #include "../readers.hpp"
-#include "blocklist.hpp"
-#include "callers.hpp"
-#include "evicted.hpp"
-#include "zone_file.hpp"
+#include "../workloads.hpp"
 
 namespace {
 
@@ -48,39 +42,12 @@ template <typename T> void keep(const T &v) {
   asm volatile("" : : "r,m"(v) : "memory");
 }
 
+using zintu::bench::Built;
+
 struct Options {
   bool smoke = false;
   int rounds = 11;
 };
-
-// How big a workload is: its full size, or a small one under --smoke.
-std::size_t sized(const Options &o, std::size_t full, std::size_t smoke) {
-  return o.smoke ? smoke : full;
-}
-
-using Run = std::uint64_t (*)(void *);
-
-struct ReaderRun {
-  const char *name;
-  Run run;
-};
-
-// The readers of one workload W, each a call of W::run<Reader>(), in the
-// order of readers.hpp (zintu first, then the baseline when there is one),
-// and "nothing" last where the workload evicts caches.
-template <typename W> std::vector<ReaderRun> readers_of(bool with_nothing) {
-  std::vector<ReaderRun> list;
-  zintu::bench::for_each_address_reader([&](auto reader) {
-    using Reader = decltype(reader);
-    list.push_back(
-        {Reader::name, [](void *w) { return static_cast<W *>(w)->template run<Reader>(); }});
-  });
-  if (with_nothing) {
-    list.push_back(
-        {Nothing::name, [](void *w) { return static_cast<W *>(w)->template run<Nothing>(); }});
-  }
-  return list;
-}
 
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -102,26 +69,26 @@ double quantile(std::vector<double> v, double q) {
 // texts are ones the strict inet_pton and zintu answer alike (dotted
 // decimal, or refused by both; in place inet_pton reads a copy), so their
 // results must be the same.
-bool measure(const char *workload, void *w, const std::vector<ReaderRun> &readers,
-             const Options &o) {
+bool measure(const char *workload, const Built &w, const Options &o) {
+  const auto &readers = w.runs;
   const std::size_t n = readers.size();
-  const std::size_t zintu = 0; // readers_of's order
-  const bool with_nothing = std::strcmp(readers.back().name, Nothing::name) == 0;
+  const std::size_t zintu = 0; // readers.hpp's order
+  const bool with_nothing = std::strcmp(readers.back().reader, Nothing::name) == 0;
   const std::size_t real = with_nothing ? n - 1 : n;
   // What each time is given over: zintu's, and the baseline's.
   std::vector<std::size_t> against{zintu};
-  if (n > 1 && std::strcmp(readers[1].name, zintu::bench::Baseline::name) == 0) {
+  if (n > 1 && std::strcmp(readers[1].reader, zintu::bench::Baseline::name) == 0) {
     against.push_back(1);
   }
   // The warm-up round, and the results checked.
   std::vector<std::uint64_t> results(n);
   for (std::size_t r = 0; r < n; ++r) {
-    results[r] = readers[r].run(w);
+    results[r] = w.run(r);
   }
   for (std::size_t r = 0; r < real; ++r) {
     if (results[r] != results[zintu]) {
-      std::fprintf(stderr, "bench_programs: %s: %s disagrees with %s\n", workload, readers[r].name,
-                   readers[zintu].name);
+      std::fprintf(stderr, "bench_programs: %s: %s disagrees with %s\n", workload,
+                   readers[r].reader, readers[zintu].reader);
       return false;
     }
   }
@@ -142,7 +109,7 @@ bool measure(const char *workload, void *w, const std::vector<ReaderRun> &reader
     std::vector<double> seconds(n);
     for (std::size_t r : order) {
       const auto start = std::chrono::steady_clock::now();
-      keep(readers[r].run(w));
+      keep(w.run(r));
       seconds[r] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     const double base = with_nothing ? seconds[n - 1] : 0.0;
@@ -158,73 +125,14 @@ bool measure(const char *workload, void *w, const std::vector<ReaderRun> &reader
     for (std::size_t r = 0; r < n; ++r) {
       // The baseline over zintu is zintu over the baseline upside down.
       if (r != against[a] && !(a == 0 && against.size() > 1 && r == against[1])) {
-        std::printf("%s\t%s\t%s\t%.3f\t%.3f\t%.3f\n", workload, readers[r].name,
-                    readers[against[a]].name, median(ratios[a][r]), quantile(ratios[a][r], 0.25),
+        std::printf("%s\t%s\t%s\t%.3f\t%.3f\t%.3f\n", workload, readers[r].reader,
+                    readers[against[a]].reader, median(ratios[a][r]), quantile(ratios[a][r], 0.25),
                     quantile(ratios[a][r], 0.75));
       }
     }
   }
   std::fflush(stdout);
   return true;
-}
-
-// ---- The workloads --------------------------------------------------------
-
-struct Workload {
-  const char *name;
-  std::function<bool(const Options &)> go;
-};
-
-template <typename W, typename Make>
-Workload workload(const char *name, bool with_nothing, Make make) {
-  return {name, [name, with_nothing, make](const Options &o) {
-            W w = make(o);
-            return measure(name, &w, readers_of<W>(with_nothing), o);
-          }};
-}
-
-std::vector<Workload> workloads() {
-  using namespace zintu::bench;
-  std::vector<Workload> list{
-      workload<ZoneLoader<false>>(
-          "zone_file", false,
-          [](const Options &o) { return ZoneLoader<false>(sized(o, 300000, 2000)); }),
-      workload<ZoneLoader<true>>(
-          "zone_file_in_place", false,
-          [](const Options &o) { return ZoneLoader<true>(sized(o, 300000, 2000)); }),
-      workload<BlocklistLoader<false>>(
-          "blocklist", false,
-          [](const Options &o) { return BlocklistLoader<false>(sized(o, 1000000, 5000)); }),
-      workload<BlocklistLoader<true>>(
-          "blocklist_in_place", false,
-          [](const Options &o) { return BlocklistLoader<true>(sized(o, 1000000, 5000)); }),
-      workload<L1Caller>(
-          "l1_caller_16KiB", false,
-          [](const Options &o) { return L1Caller(16 * 1024, sized(o, 200000, 500)); }),
-      workload<L1Caller>(
-          "l1_caller_32KiB", false,
-          [](const Options &o) { return L1Caller(32 * 1024, sized(o, 200000, 500)); }),
-      workload<L1Caller>(
-          "l1_caller_48KiB", false,
-          [](const Options &o) { return L1Caller(48 * 1024, sized(o, 200000, 500)); }),
-      workload<RequestHandler>(
-          "request_handler", false,
-          [](const Options &o) { return RequestHandler(sized(o, 20000, 100)); }),
-      workload<BackToBack>("back_to_back", false,
-                           [](const Options &o) { return BackToBack(sized(o, 500000, 1000)); }),
-      workload<Latency>("latency", false,
-                        [](const Options &o) { return Latency(sized(o, 500000, 1000)); }),
-      workload<Evicted>(
-          "l1_evicted", true,
-          [](const Options &o) { return Evicted(l1d_bytes(), sized(o, 50000, 200)); }),
-      workload<Evicted>("l2_evicted", true,
-                        [](const Options &o) { return Evicted(l2_bytes(), sized(o, 3000, 20)); }),
-  };
-#if defined(ZINTU_BENCH_COLD)
-  list.push_back(
-      workload<Cold>("cold", true, [](const Options &o) { return Cold(sized(o, 3000, 20)); }));
-#endif
-  return list;
 }
 
 int usage() {
@@ -264,8 +172,9 @@ int main(int argc, char **argv) {
   }
   bool ok = true;
   bool found = only == nullptr;
-  for (const Workload &w : workloads()) {
-    if (only != nullptr && std::strcmp(only, w.name) != 0) {
+  for (const auto &w : zintu::bench::workloads()) {
+    if (w.timed != zintu::bench::Timed::program ||
+        (only != nullptr && std::strcmp(only, w.name) != 0)) {
       continue;
     }
     found = true;
@@ -273,7 +182,7 @@ int main(int argc, char **argv) {
       std::printf("%s\n", w.name);
       continue;
     }
-    ok = w.go(o) && ok;
+    ok = measure(w.name, w.build(o.smoke), o) && ok;
   }
   if (!found) {
     std::fprintf(stderr, "bench_programs: no workload %s\n", only);

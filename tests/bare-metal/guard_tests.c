@@ -2,7 +2,7 @@
 /* SPDX-License-Identifier: MIT */
 /*
  * Nothing past the byte that ends or breaks the address is read, shown on
- * the Cortex-M3 board with its MPU, as the guard page shows it on a host.
+ * the Cortex-M boards with an MPU, as the guard page shows it on a host.
  * The MPU makes 32 bytes unreadable; every text of the table, of the
  * exhaustive tests' alphabets (at quick mode's lengths) and of the random
  * run is copied so that the last byte the library may read (the reference
@@ -22,7 +22,7 @@
 #include "cases.h"
 #include "reference_reader.h"
 
-/* ARMv7-M's fault status and MPU registers. */
+/* The fault status and MPU registers, the same on ARMv7-M and ARMv8-M. */
 #define REGISTER(address) (*(volatile uint32_t *)(address))
 #define CFSR REGISTER(0xe000ed28u)
 #define HFSR REGISTER(0xe000ed2cu)
@@ -31,14 +31,9 @@
 #define MPU_CTRL REGISTER(0xe000ed94u)
 #define MPU_RNR REGISTER(0xe000ed98u)
 #define MPU_RBAR REGISTER(0xe000ed9cu)
-#define MPU_RASR REGISTER(0xe000eda0u)
 #define CFSR_MMARVALID (1u << 7) /* MMFAR holds the address the MPU refused */
 #define MPU_CTRL_ENABLE (1u << 0)
 #define MPU_CTRL_PRIVDEFENA (1u << 2) /* the default memory map wherever no region is */
-#define MPU_RASR_XN (1u << 28)
-#define MPU_RASR_SIZE(log2) ((uint32_t)((log2)-1) << 1) /* a region of 2^log2 bytes */
-#define MPU_RASR_ENABLE 1u
-/* AP, bits 24 to 26, is 0: no access at all. */
 
 /* The MPU's smallest region, whose base must be aligned to its size. */
 #define GUARD_LOG2 5
@@ -48,6 +43,46 @@
 
 static char arena[ROOM + GUARD_SIZE] __attribute__((aligned(GUARD_SIZE)));
 #define GUARD (arena + ROOM)
+
+#if defined(__ARM_ARCH_8M_MAIN__) || defined(__ARM_ARCH_8M_BASE__) ||                              \
+    defined(__ARM_ARCH_8_1M_MAIN__)
+/*
+ * ARMv8-M's MPU (PMSAv8) has no permission that refuses a privileged read,
+ * but it refuses every access where two regions overlap: two regions, each
+ * the guard alone.
+ */
+#define MPU_RLAR REGISTER(0xe000eda0u)
+#define MPU_MAIR0 REGISTER(0xe000edc0u)
+#define MPU_RBAR_XN 1u     /* AP, bits 1 and 2, is 0: privileged read and write */
+#define MPU_RLAR_ENABLE 1u /* AttrIndx, bits 1 to 3, is 0: MAIR0's first attribute */
+#define MAIR_NORMAL_UNCACHED 0x44u
+#define GUARD_REGIONS 2u
+
+static void guard_regions(void) {
+  const uint32_t base = (uint32_t)(uintptr_t)GUARD;
+  uint32_t region;
+  MPU_MAIR0 = MAIR_NORMAL_UNCACHED;
+  for (region = 0; region < GUARD_REGIONS; ++region) {
+    MPU_RNR = region;
+    MPU_RBAR = base | MPU_RBAR_XN;
+    /* The limit is the address of the region's last 32-byte block. */
+    MPU_RLAR = (base + GUARD_SIZE - 32u) | MPU_RLAR_ENABLE;
+  }
+}
+#else
+/* ARMv7-M's MPU (PMSAv7): one region whose AP, bits 24 to 26, is 0: no access at all. */
+#define MPU_RASR REGISTER(0xe000eda0u)
+#define MPU_RASR_XN (1u << 28)
+#define MPU_RASR_SIZE(log2) ((uint32_t)((log2)-1) << 1) /* a region of 2^log2 bytes */
+#define MPU_RASR_ENABLE 1u
+#define GUARD_REGIONS 1u
+
+static void guard_regions(void) {
+  MPU_RNR = 0;
+  MPU_RBAR = (uint32_t)(uintptr_t)GUARD;
+  MPU_RASR = MPU_RASR_XN | MPU_RASR_SIZE(GUARD_LOG2) | MPU_RASR_ENABLE;
+}
+#endif
 
 /* What the library is reading, for the fault handler. */
 static volatile struct {
@@ -104,13 +139,12 @@ void guard_fault(uint32_t *frame) {
 
 /* Makes the guard unreadable, and shows that it is by reading it once. */
 static int guard_on(void) {
-  if (((MPU_TYPE >> 8) & 0xffu) == 0) {
-    printf("guard: this board has no MPU\n");
+  if (((MPU_TYPE >> 8) & 0xffu) < GUARD_REGIONS) {
+    printf("guard: this board's MPU has fewer than the %u regions the guard takes\n",
+           (unsigned)GUARD_REGIONS);
     return 0;
   }
-  MPU_RNR = 0;
-  MPU_RBAR = (uint32_t)(uintptr_t)GUARD;
-  MPU_RASR = MPU_RASR_XN | MPU_RASR_SIZE(GUARD_LOG2) | MPU_RASR_ENABLE;
+  guard_regions();
   MPU_CTRL = MPU_CTRL_ENABLE | MPU_CTRL_PRIVDEFENA;
   __asm__ volatile("dsb\n\tisb" ::: "memory");
   probing = 1;

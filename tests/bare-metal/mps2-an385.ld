@@ -1,7 +1,8 @@
 /* SPDX-FileCopyrightText: 2026 The zintu authors */
 /* SPDX-License-Identifier: MIT */
 /*
- * qemu's mps2-an385 (Cortex-M3) for a newlib program with rdimon's start-up:
+ * qemu's mps2-an385 (Cortex-M3), and mps2-an386 (Cortex-M4) with the same map,
+ * for a newlib program with rdimon's start-up:
  * 4 MiB of code memory at 0 and 4 MiB of data memory at 0x20000000. qemu
  * loads each section where the ELF file puts it, so initialised data needs
  * no copying at start-up; the vector table comes first (vectors.c).

@@ -6,7 +6,8 @@
  * handler for every fault, which ends the run through semihosting so a
  * fault fails a test instead of hanging qemu. A program may take HardFault
  * itself by defining HardFault_Handler (guard_tests.c names the text it was
- * reading).
+ * reading). Where the build has an FPU, the reset handler first turns it
+ * on, since rdimon's start-up uses it and faults while it is off.
  */
 extern char __stack[];    /* the linker script's */
 extern void _start(void); /* rdimon's */
@@ -21,6 +22,21 @@ static void semihost(unsigned operation, const void *argument) {
   register const void *r1 __asm__("r1") = argument;
   __asm__ volatile("bkpt 0xab" : "+r"(r0) : "r"(r1) : "memory");
 }
+
+#ifdef __ARM_FP
+/* Full access to coprocessors 10 and 11, the FPU, for privileged and user code. */
+#define CPACR (*(volatile unsigned *)0xe000ed88u)
+#define CPACR_FPU_FULL (0xfu << 20)
+
+static void reset(void) {
+  CPACR |= CPACR_FPU_FULL;
+  __asm__ volatile("dsb\n\tisb" ::: "memory");
+  _start();
+}
+#define RESET reset
+#else
+#define RESET _start
+#endif
 
 static void fault(void) {
   semihost(SYS_WRITE0, "processor fault\n");
@@ -38,4 +54,4 @@ struct vector_table {
 
 /* Reset, then NMI, HardFault and the configurable faults; the rest unused. */
 __attribute__((section(".vectors"), used)) static const struct vector_table vectors = {
-    __stack, {_start, fault, HardFault_Handler, fault, fault, fault}};
+    __stack, {RESET, fault, HardFault_Handler, fault, fault, fault}};

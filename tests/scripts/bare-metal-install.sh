@@ -4,15 +4,17 @@
 # Installs the bare-metal build BUILD_DIR into WORKDIR/prefix, then builds a
 # user's project for the same board (tests/consumers/bare-metal) against that
 # prefix, through zintu's CMake package and its pkg-config file, and runs
-# its programs on the board.
+# its programs on the board. The SETTINGS (-DVARIABLE=VALUE) give the
+# toolchain file the core the build was for.
 #
-#   tests/scripts/bare-metal-install.sh WORKDIR BUILD_DIR TOOLCHAIN_FILE
+#   tests/scripts/bare-metal-install.sh WORKDIR BUILD_DIR TOOLCHAIN_FILE [SETTING...]
 set -euo pipefail
 # shellcheck source=tests/scripts/common.sh
 . "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-[[ $# -eq 3 ]] || fail "usage: bare-metal-install.sh WORKDIR BUILD_DIR TOOLCHAIN_FILE"
+[[ $# -ge 3 ]] || fail "usage: bare-metal-install.sh WORKDIR BUILD_DIR TOOLCHAIN_FILE [SETTING...]"
 work=$(scratch "$1")
 toolchain=$3
+settings=("${@:4}")
 
 cmake --install "$2" --prefix "$work/prefix" >/dev/null
 [[ -f $work/prefix/lib/libzintu.a ]] || fail "libzintu.a not installed"
@@ -36,6 +38,6 @@ for flag in "-I$work/prefix/include" -DZINTU_STATIC "-L$work/prefix/lib" -lzintu
 done
 
 cmake -S "$source_dir/tests/consumers/bare-metal" -B "$work/consumer" --toolchain "$toolchain" \
-  -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$work/prefix" "${settings[@]}" >/dev/null
 cmake --build "$work/consumer" >/dev/null
 ctest --test-dir "$work/consumer" --output-on-failure -V | grep -E '^[0-9]+: stack|Test +#|tests passed'

@@ -74,7 +74,8 @@ for order in "shared static" "static shared"; do
   consumer "$prefix" static static
 done
 # With both installed, pkg-config's -lzintu links the shared library, as the
-# linker prefers it, and tells it nothing of the static one.
+# linker prefers it, and tells it nothing of the static one; the README's
+# static line links the archive.
 for order in shared-then-static static-then-shared; do
   prefix=$work/$order
   pc_dir=$(dirname "$(find "$prefix" -name zintu.pc)")
@@ -86,8 +87,17 @@ for order in shared-then-static static-then-shared; do
   grep -qx 'libzintu.so.1' <<<"$(needed "$work/consumer-pkg-config-$order")" ||
     fail "$order: the pkg-config consumer did not link the shared library"
   LD_LIBRARY_PATH=${pc_dir%/pkgconfig} "$work/consumer-pkg-config-$order" >/dev/null
+  # --static alone still gives -lzintu, which the linker takes as the shared
+  # library; the README's static line names the archive to the linker.
+  static_program=$work/consumer-pkg-config-static-$order
+  # shellcheck disable=SC2046 # the flags are meant to split
+  cc -std=c99 "$consumers/programs/consumer.c" -o "$static_program" \
+    $(PKG_CONFIG_PATH=$pc_dir pkg-config --static --cflags --libs-only-L zintu) -Wl,-Bstatic -lzintu -Wl,-Bdynamic
+  ! grep -q libzintu <<<"$(needed "$static_program")" ||
+    fail "$order: the README's static pkg-config line linked the shared library"
+  "$static_program" >/dev/null
 done
-echo "-- both orders, pkg-config: links libzintu.so.1, no ZINTU_STATIC"
+echo "-- both orders, pkg-config: links libzintu.so.1, no ZINTU_STATIC; with the static line, libzintu.a"
 
 # Whichever came last, the shared files are the same, and so is what either
 # build alone installs of them.

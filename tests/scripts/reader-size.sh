@@ -21,22 +21,25 @@ set -euo pipefail
 [[ $# -eq 1 ]] || fail "usage: reader-size.sh WORKDIR"
 work=$(scratch "$1")
 
-# The rows: | `TARGET` | `FLAGS` | CODE | DATA |, after the marker line.
+# The rows: | `TARGET` | `FLAGS` | CODE | DATA |, after the marker line;
+# FLAGS last, as it may hold a space.
 # shellcheck disable=SC2016 # the backquotes are Markdown's, not the shell's
 rows=$(sed -n '/<!-- reader sizes -->/,/^$/p' "$source_dir/README.md" |
-  sed -n 's/^| `\([a-z0-9-]*\)` | `\([^`]*\)` | \([0-9]*\) | \([0-9]*\) |$/\1 \2 \3 \4/p')
+  sed -n 's/^| `\([a-z0-9-]*\)` | `\([^`]*\)` | \([0-9]*\) | \([0-9]*\) |$/\1 \3 \4 \2/p')
 [[ -n $rows ]] || fail "README.md has no rows after <!-- reader sizes -->"
 
 grew=0
-while read -r target flags code data; do
+while read -r target code data flags; do
   options=()
   [[ $target == x86-64 ]] || options+=(--toolchain "$source_dir/cmake/toolchains/$target.cmake")
   case $flags in
   release) options+=(-DCMAKE_BUILD_TYPE=Release) ;;
+  "-O"[0-9s]" -DZINTU_SMALL_READER=ON") # the optimisation and the option
+    options+=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=${flags%% *}" "${flags#* }") ;;
   -O*) options+=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=$flags") ;;
-  *) fail "README.md: flags are release or -On, not '$flags'" ;;
+  *) fail "README.md: flags are release, -On or -On -DZINTU_SMALL_READER=ON, not '$flags'" ;;
   esac
-  build=$work/$target$flags
+  build=$work/$target${flags// /}
   cmake -S "$source_dir" -B "$build" -DBUILD_TESTING=OFF -DBUILD_SHARED_LIBS=OFF \
     -DZINTU_BUILD_EXAMPLES=OFF -DZINTU_INSTALL=OFF "${options[@]}" >/dev/null
   cmake --build "$build" --target zintu -j "$jobs" >/dev/null

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: MIT
 # project(VERSION) is the one place the version is written: checks that the
 # installed header, pkg-config file, CMake package, library file name and
-# man page all carry it, and that CHANGELOG.md has an entry for it, of the
-# man page's date. INSTALLED is where install.sh put the shared library.
+# man page all carry it, that CHANGELOG.md has an entry for it, of the man
+# page's date, and that each release's commit has its version.
+# INSTALLED is where install.sh put the shared library.
 #
 #   tests/scripts/version-agreement.sh WORKDIR INSTALLED
 set -euo pipefail
@@ -48,3 +49,26 @@ released=$(sed -n "s/^## \[${version//./\\.}\] - \([0-9]\{4\}-[0-9]\{2\}-[0-9]\{
 man_date=$(sed -n 's/^\.TH [^ ]* [^ ]* \([^ ]*\) .*/\1/p' "$prefix/share/man/man3/zintu_net_aton.3")
 [[ $man_date == "$released" ]] || fail "the man page is dated $man_date, the $version release $released"
 echo "-- version $version: header, pkg-config, CMake package, library, man page and CHANGELOG.md agree"
+
+# A release is the commit that dates its CHANGELOG.md entry (RELEASING.md):
+# there project(VERSION) must be that version. Tags do not travel with the
+# history, so this is what makes a release checkable.
+if [[ $(git -C "$source_dir" rev-parse --is-shallow-repository 2>/dev/null) != false ]]; then
+  echo "-- no whole git history here: the release commits are not checked"
+  exit 0
+fi
+while read -r released_version; do
+  commit=$(git -C "$source_dir" log --reverse --format=%h -S"## [$released_version] - " -- CHANGELOG.md |
+    head -n 1)
+  if [[ -z $commit ]]; then
+    [[ $released_version == "$version" ]] ||
+      fail "CHANGELOG.md dates $released_version, but no commit does"
+    echo "-- release $released_version: dated here, not yet committed"
+    continue
+  fi
+  at_commit=$(git -C "$source_dir" show "$commit:CMakeLists.txt" |
+    sed -n 's/^ *VERSION \([0-9][0-9.]*\)$/\1/p' | head -n 1)
+  [[ $at_commit == "$released_version" ]] ||
+    fail "commit $commit dates the $released_version entry of CHANGELOG.md, but its project version is '$at_commit'"
+  echo "-- release $released_version: commit $commit, $(git -C "$source_dir" log -1 --format=%s "$commit")"
+done < <(sed -n 's/^## \[\([0-9][0-9.]*\)\] - [0-9-]*$/\1/p' "$source_dir/CHANGELOG.md")
