@@ -5,9 +5,13 @@
 
 Makes every one-place fault of the library's sources (src/*.cpp) the
 operators below describe, builds the library with each (one worker folder
-per core), and runs the test suite in quick mode against it. A mutant the tests pass is a survivor;
-each survivor must be in the reviewed list (equivalent.txt) with a reason,
-and every entry there must still match a survivor. Exits non-zero otherwise.
+per core), and runs the test suite in quick mode against it. A mutant the
+tests pass is counted by valgrind as tests/counts/counts.py counts the
+library, and killed when an instruction count a call moves by more than
+that check allows from the unchanged library's in the same build; one the
+counts pass too is a survivor. Each survivor must be in the reviewed list
+(equivalent.txt) with a reason, and every entry there must still match a
+survivor. Exits non-zero otherwise.
 
     tests/mutation/mutate.py [--build-dir DIR] [--cores 4,5] [--only TEXT]
                              [--define NAME=VALUE] [--full] [--list] [--verbose]
@@ -32,6 +36,7 @@ column limits, and prints each survivor's key as the line to list.
 import argparse
 import concurrent.futures
 import fcntl
+import hashlib
 import json
 import os
 import re
@@ -48,6 +53,9 @@ from pathlib import Path
 
 SOURCE_DIR = Path(__file__).resolve().parents[2]
 EQUIVALENT_LIST = Path(__file__).resolve().parent / "equivalent.txt"
+sys.path.insert(0, str(SOURCE_DIR / "tests" / "counts"))
+sys.dont_write_bytecode = True  # nothing written into the source tree
+import counts  # noqa: E402  the count check, which judges the survivors of the tests too
 
 
 # --------------------------------------------------------------------------
@@ -58,12 +66,14 @@ EQUIVALENT_LIST = Path(__file__).resolve().parent / "equivalent.txt"
 # The library, shared, relinked with every mutant; the tests load it.
 LIBRARY_TARGET = "zintu"
 TEST_TARGETS = ["zintu_tests", "zintu_allocation_tests"]  # the second is optional
+COUNT_TARGET = "count_calls"  # what the count check counts, from the benchmarks
 CONFIGURE_OPTIONS = [
     "-G", "Unix Makefiles",  # link.txt holds the library's link command
     "-DCMAKE_BUILD_TYPE=Release",
     "-DBUILD_SHARED_LIBS=ON",  # a mutant relinks the library alone
     "-DZINTU_BUILD_TESTS=ON",
     "-DZINTU_BUILD_EXAMPLES=OFF",
+    "-DZINTU_BUILD_BENCHMARKS=ON",  # for count_calls
     # A fault that only draws a warning still builds where warnings are not
     # errors (the default), so it is tested.
     "-DZINTU_WARNINGS_AS_ERRORS=OFF",
@@ -118,9 +128,10 @@ def configure_and_build(build_dir: Path, jobs: int) -> Build:
     run(["cmake", "-S", str(SOURCE_DIR), "-B", str(build_dir), *CONFIGURE_OPTIONS],
         stdout=subprocess.DEVNULL)
     targets = codemodel_targets(build_dir)
-    wanted = [LIBRARY_TARGET, *[t for t in TEST_TARGETS if t in targets]]
-    if "zintu_tests" not in targets:
-        sys.exit("FAIL: the build has no zintu_tests target")
+    wanted = [LIBRARY_TARGET, COUNT_TARGET, *[t for t in TEST_TARGETS if t in targets]]
+    for needed in ("zintu_tests", COUNT_TARGET):
+        if needed not in targets:
+            sys.exit(f"FAIL: the build has no {needed} target")
     run(["cmake", "--build", str(build_dir), "-j", str(jobs), "--target", *wanted],
         stdout=subprocess.DEVNULL)
 
@@ -142,7 +153,7 @@ def configure_and_build(build_dir: Path, jobs: int) -> Build:
             if str(obj).startswith(object_dir):
                 compile_cmds[src] = (Path(entry["directory"]), args, obj)
     programs = {t: build_dir / targets[t]["artifacts"][0]["path"]
-                for t in TEST_TARGETS if t in targets}
+                for t in [*TEST_TARGETS, COUNT_TARGET] if t in targets}
     return Build(build_dir, build_dir / library["artifacts"][0]["path"], link_dir, link_commands,
                  compile_cmds, programs)
 
@@ -758,11 +769,32 @@ class Worker:
         return env
 
     def check_loads_own_library(self):
-        program = self.build.programs["zintu_tests"]
-        env = dict(self.env(), LD_TRACE_LOADED_OBJECTS="1")
-        out = subprocess.run([str(program)], env=env, capture_output=True, text=True).stdout
-        if str(self.lib.parent) not in out:
-            sys.exit(f"FAIL: {program} does not load the library from {self.lib.parent}:\n{out}")
+        for program in (self.build.programs["zintu_tests"], self.build.programs[COUNT_TARGET]):
+            env = dict(self.env(), LD_TRACE_LOADED_OBJECTS="1")
+            out = subprocess.run([str(program)], env=env, capture_output=True, text=True).stdout
+            if str(self.lib.parent) not in out:
+                sys.exit(f"FAIL: {program} does not load the library from {self.lib.parent}:\n"
+                         f"{out}")
+
+    def instructions(self):
+        """(workload, instructions a call) of the worker's library, for each."""
+        program = self.build.programs[COUNT_TARGET]
+        for w, (instructions, calls) in counts.count_each(
+                program, self.env(), timeout=self.count_timeout, preexec_fn=self.preexec):
+            yield w, instructions / calls
+
+    def counts_moved(self):
+        """The first count that moved from the unchanged library's; "" for none."""
+        try:
+            for workload, got in self.instructions():
+                unchanged = self.unchanged_counts[workload]
+                change = counts.moved(got, unchanged)
+                if change is not None:
+                    return (f"counts: {workload} {got:.1f} instructions a call, "
+                            f"{unchanged:.1f} unchanged ({change * 100:+.1f} %)")
+        except counts.CountFailed as e:
+            return f"counts: {e}".splitlines()[0]
+        return ""
 
     def run_tests(self, timeouts=None):
         """Runs the stages; returns (passed, what failed, times)."""
@@ -799,7 +831,15 @@ class Worker:
             if not self.link(check=False):
                 return "not compiling", ""
             passed, why, _ = self.run_tests(self.timeouts)
-            return ("survived", "") if passed else ("killed", why)
+            if not passed:
+                return "killed", why
+            # Passed by the tests, it may still have lost the fast path.
+            # Mutants that build the same object count the same, once.
+            digest = (mutant.file, hashlib.sha256(obj).digest())
+            why = self.counted.get(digest)
+            if why is None:
+                why = self.counted[digest] = self.counts_moved()
+            return ("killed", why) if why else ("survived", "")
         finally:
             (self.tree / mutant.file).write_text(original_text)
             self.restore(src)
@@ -936,6 +976,9 @@ def main():
         print(f"{len(mutants)} mutants")
         return 0
 
+    if not shutil.which("valgrind"):
+        sys.exit("FAIL: valgrind not found: the faults the tests pass are judged by their "
+                 "counts under it (Debian package valgrind)")
     cores = ([int(c) for c in opts.cores.split(",")] if opts.cores
              else sorted(os.sched_getaffinity(0)))
     started = time.monotonic()
@@ -954,8 +997,21 @@ def main():
         sys.exit(f"FAIL: the suite fails on the unchanged library: {why}")
     # Room for a loaded machine, never so little that a slow start kills.
     timeouts = [max(10.0, 10 * t) for t in times]
+    counts_started = time.monotonic()
+    workers[0].count_timeout = None
+    try:
+        unchanged_counts = dict(workers[0].instructions())
+    except counts.CountFailed as e:
+        sys.exit(f"FAIL: the unchanged library cannot be counted: {e}")
+    count_timeout = max(30.0, 10 * (time.monotonic() - counts_started))
+    counted = {}  # the counts' verdict on each object, shared by the workers
     for w in workers:
         w.timeouts = timeouts
+        w.unchanged_counts = unchanged_counts
+        w.counted = counted
+        w.count_timeout = count_timeout
+    print("-- instructions a call unchanged: " +
+          ", ".join(f"{w} {c:.1f}" for w, c in unchanged_counts.items()), flush=True)
     print(f"-- {len(mutants)} mutants of {', '.join(s.name for s in sources)}; "
           f"suite takes {sum(times):.1f} s unchanged", flush=True)
 
@@ -972,7 +1028,7 @@ def main():
             verdict, why = worker.try_mutant(m, originals[SOURCE_DIR / m.file])
             with lock:
                 results[m.key] = (m, verdict, why)
-                if opts.verbose and verdict == "killed":
+                if verdict == "killed" and (opts.verbose or why.startswith("counts")):
                     print(f"   killed: {m.describe()}: {why}", flush=True)
                 if verdict == "survived":
                     after = m.shown(originals[SOURCE_DIR / m.file])[1]
@@ -993,6 +1049,8 @@ def main():
     stale = [] if opts.only else [k for k in listed if k not in surviving_keys and
                                   (k in tested_keys or k not in results)]
     verdicts = [v for _, v, _ in results.values()]
+    by_counts = sum(1 for _, v, why in results.values()
+                    if v == "killed" and why.startswith("counts"))
 
     # A survivor is printed as the line equivalent.txt would hold for it.
     for m in real:
@@ -1005,6 +1063,7 @@ def main():
     print(f"-- skipped, same object:     {verdicts.count('identical')}")
     print(f"-- not compiling:            {verdicts.count('not compiling')}")
     print(f"-- killed:                   {verdicts.count('killed')}")
+    print(f"--   of them by the counts:  {by_counts}")
     print(f"-- equivalent (listed):      {len(equivalent)}")
     print(f"-- real survivors:           {len(real)}")
     print(f"-- stale list entries:       {len(stale)}")
