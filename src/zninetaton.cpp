@@ -270,10 +270,10 @@ ZINTU_NOINLINE int read_general(const unsigned char *p, unsigned c, uint32_t val
   unsigned d = 0;
 #if ZINTU_DOTTED_DECIMAL_PATH
   // Where the path handed the part over (the map at the top).
-  if (value == 0) {
-    goto after_zero;
+  if (value != 0) {
+    goto after_digits;
   }
-  goto after_digits;
+  goto after_zero;
 #endif
   for (;;) {
     d = decimal_value(c);
