@@ -1,11 +1,10 @@
 /* SPDX-FileCopyrightText: 2026 The zintu authors */
 /* SPDX-License-Identifier: MIT */
 /*
- * qemu's mps2-an385 (Cortex-M3), and mps2-an386 (Cortex-M4) with the same map,
- * for a newlib program with rdimon's start-up:
- * 4 MiB of code memory at 0 and 4 MiB of data memory at 0x20000000. qemu
- * loads each section where the ELF file puts it, so initialised data needs
- * no copying at start-up; the vector table comes first (vectors.c).
+ * qemu's mps2-an385 (Cortex-M3), and mps2-an386 (Cortex-M4) with the same
+ * map, for a newlib program with rdimon's start-up: 4 MiB of code memory at
+ * 0 and 4 MiB of data memory at 0x20000000. The sections are
+ * mps2-sections.ld's.
  */
 MEMORY
 {
@@ -13,56 +12,4 @@ MEMORY
   data (rwx) : ORIGIN = 0x20000000, LENGTH = 4M
 }
 
-ENTRY(_start)
-
-SECTIONS
-{
-  .vectors : { KEEP(*(.vectors)) } > code
-
-  .text : {
-    *(.text .text.*)
-    KEEP(*(.init))
-    KEEP(*(.fini))
-    *(.rodata .rodata.*)
-  } > code
-
-  .ARM.extab : { *(.ARM.extab* .gnu.linkonce.armextab.*) } > code
-  .ARM.exidx : {
-    __exidx_start = .;
-    *(.ARM.exidx* .gnu.linkonce.armexidx.*)
-    __exidx_end = .;
-  } > code
-
-  .init_array : {
-    PROVIDE_HIDDEN(__preinit_array_start = .);
-    KEEP(*(.preinit_array))
-    PROVIDE_HIDDEN(__preinit_array_end = .);
-    PROVIDE_HIDDEN(__init_array_start = .);
-    KEEP(*(SORT(.init_array.*)))
-    KEEP(*(.init_array))
-    PROVIDE_HIDDEN(__init_array_end = .);
-    PROVIDE_HIDDEN(__fini_array_start = .);
-    KEEP(*(SORT(.fini_array.*)))
-    KEEP(*(.fini_array))
-    PROVIDE_HIDDEN(__fini_array_end = .);
-  } > code
-
-  .data : {
-    *(.data .data.*)
-    *(.got .got.*)
-  } > data
-
-  .bss (NOLOAD) : {
-    . = ALIGN(4);
-    __bss_start__ = .;
-    *(.bss .bss.* COMMON)
-    . = ALIGN(4);
-    __bss_end__ = .;
-  } > data
-
-  /* The heap runs from here up to the lowest 64 KiB, which are the stack's. */
-  __end__ = .;
-  PROVIDE(end = .);
-  __stack = ORIGIN(data) + LENGTH(data);
-  __heap_limit = __stack - 64K;
-}
+INCLUDE mps2-sections.ld
